@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+#include "engine/kit/analytics_parameters.h"
+
+namespace platform {
+
+/// Analytics events as lines of JSON. When the file has reached half of `maxBytes` it becomes
+/// "<name>.1", replacing the one before, so the two together stay within the limit and hold the latest
+/// events. Analytics must never stop the game: an event that cannot be written is dropped.
+class AnalyticsLog {
+public:
+    explicit AnalyticsLog(std::filesystem::path file, std::uintmax_t maxBytes = 1 << 20);
+
+    void Write(std::int64_t unixTime, std::string_view kind, std::string_view name,
+               const engine::AnalyticsParameters& parameters);
+
+private:
+    void Open();
+
+    std::filesystem::path _path;
+    std::uintmax_t _maxBytes;
+    std::uintmax_t _bytes = 0;
+    std::ofstream _file;
+};
+
+}  // namespace platform

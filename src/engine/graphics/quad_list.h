@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -16,7 +17,14 @@ struct Bitmap {
     std::vector<std::uint8_t> pixels;  ///< RGBA with alpha multiplied in, top row first.
     std::uint32_t id = 0;              ///< Tells bitmaps apart for the life of the renderer.
     std::uint32_t version = 0;
+    int usedRows = 0;  ///< When not 0: no quad shows a row below these, so the rest need not be taken.
 };
+
+/// An id that no other bitmap of the process has, since a renderer outlives runtimes.
+inline std::uint32_t NewBitmapId() {
+    static std::atomic<std::uint32_t> last;
+    return ++last;
+}
 
 struct QuadVertex {
     Vec3 position;  ///< On the canvas: screen pixels from the bottom left. In the world: metres.

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/canvas/atlas/atlas.h"
+#include "engine/canvas/atlas/sprite_library.h"
+#include "engine/canvas/text/font_metrics.h"
+
+namespace engine {
+
+/// The top right corner of a rounded box, in pixels.
+struct CornerShape {
+    /// The pixels that a corner's picture has beyond the shape on every side: clear ones outside,
+    /// and the start of the straight edges inside.
+    static constexpr int Margin = 1;
+
+    int radius = 0;
+    float thickness = 0;  ///< Of an outline; 0 fills the box.
+    bool soft = false;    ///< Fades over the whole radius, as a shadow does.
+};
+
+/// A runtime's sprites, glyphs and corners, each drawn into the atlas at the size it is asked for.
+class Artwork {
+public:
+    /// That of the current runtime.
+    static Artwork& Current();
+
+    Artwork(const std::vector<std::filesystem::path>& artFolders, ArtRasterizer* art);
+
+    SpriteLibrary& Sprites() { return _sprites; }
+    FontMetrics& Metrics() { return _metrics; }
+
+    /// The sprite, with at least this many pixels each way where its source has them.
+    const AtlasRegion& RegionOf(const Sprite& sprite, Vec2 pixels);
+    const AtlasRegion& RegionOf(const GlyphRequest& glyph);
+    const AtlasRegion& RegionOf(const CornerShape& corner);
+
+    /// Call before a frame is drawn: regions from earlier frames are no longer valid.
+    void BeginFrame() { _atlas.Tidy(); }
+
+private:
+    Bitmap Draw(const Sprite::Source& source, int width, int height) const;
+
+    ArtRasterizer* _art;
+    SpriteLibrary _sprites;
+    FontMetrics _metrics;
+    Atlas _atlas;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+// The ways in which graphics are painted. Lengths are in the graphic's units.
+#pragma once
+
+#include "engine/canvas/atlas/sprite.h"
+#include "engine/canvas/drawing/painter.h"
+#include "engine/canvas/text/text_layout.h"
+
+namespace engine {
+
+/// A negative amount makes it smaller.
+Rect Grown(const Rect& rect, float amount);
+/// The largest rectangle with the proportions of `size`, in the middle of `rect`.
+Rect FittedInto(const Rect& rect, Vec2 size);
+
+/// A radius of half the shorter side, or more, makes a pill or a disc.
+void PaintBox(Painter& painter, const Rect& rect, float radius, const Paint& paint);
+/// A line of this thickness along the inside of the box's edge.
+void PaintBoxOutline(Painter& painter, const Rect& rect, float radius, float thickness, const Paint& paint);
+/// The box with its edge faded over `blur` to either side.
+void PaintBoxShadow(Painter& painter, const Rect& rect, float radius, float blur, const Paint& paint);
+
+void PaintSprite(Painter& painter, const Rect& rect, const Sprite& sprite, const Paint& paint);
+/// Keeps a frame of `border` at the sprite's own size, and stretches what is inside it.
+void PaintSlicedSprite(Painter& painter, const Rect& rect, const Sprite& sprite, float border,
+                       const Paint& paint);
+
+struct TextPaint {
+    Color color;
+    Color outlineColor;
+    float outline = 0;
+    float drop = 0;  ///< How far the outline reaches further down, as a shadow.
+};
+
+void PaintText(Painter& painter, const TextLayout& layout, const TextPaint& paint);
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace drive {
+
+/// A line of a script that could not be read or did not hold.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// One line of a script, taken word by word. A `#` at the start of a word begins a comment, and double
+/// quotes keep spaces in a word. Asking for what is not there throws a `Failure`.
+class Line {
+public:
+    explicit Line(std::string text) : _text(std::move(text)) {}
+
+    bool AtEnd();
+    std::string Word();
+    double Number();
+    /// A number that is not negative.
+    double Seconds();
+    /// All that is left after the spaces that follow the last word, as it stands.
+    std::string Rest();
+    /// Fails when there are words left.
+    void Finish();
+
+private:
+    void SkipSpaces();
+
+    std::string _text;
+    std::size_t _at = 0;
+};
+
+/// Nothing unless the whole text is a finite number.
+std::optional<double> ToNumber(std::string_view text);
+
+/// Compares as numbers where both sides are numbers. Other texts are only equal or not, and never in order.
+bool Holds(const std::string& actual, std::string_view comparison, const std::string& expected);
+
+}  // namespace drive

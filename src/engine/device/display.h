@@ -4,6 +4,14 @@
 
 namespace engine {
 
+/// The screen for which layouts and camera framings are made.
+inline constexpr Vec2 DesignedScreen{540, 960};
+
+/// How many of a window's pixels the game fills.
+inline Vec2 ScreenWithin(Vec2 window) {
+    return glm::max(Vec2(std::min(window.x, std::floor(window.y * 3 / 4)), window.y), 1.0f);
+}
+
 /// The part of the window that the game fills. A window wider than 3:4 has bars beside it, which
 /// the engine knows nothing of: screen points are pixels from this area's bottom left corner.
 class Display {

@@ -1,0 +1,42 @@
+#include "platform/gl/texture_cache.h"
+
+namespace platform {
+
+void TextureCache::BindFlat(const engine::Bitmap* bitmap) {
+    Bind(bitmap ? _flat.Get(bitmap->id) : _whiteCopy, bitmap ? *bitmap : _white, false);
+}
+
+void TextureCache::BindRepeating(const engine::Bitmap& bitmap) {
+    Bind(_repeating.Get(bitmap.id), bitmap, true);
+}
+
+bool TextureCache::BindRenderTexture(std::uint32_t id) {
+    const RenderTarget* target = _targets.Find(id);
+    if (target) glBindTexture(GL_TEXTURE_2D, target->Texture());
+    return target != nullptr;
+}
+
+RenderTarget& TextureCache::Target(std::uint32_t id, glm::ivec2 size) {
+    if (const RenderTarget* old = _targets.Find(id); old && old->Size() != size) _targets.Remove(id);
+    return _targets.Get(id, size);
+}
+
+void TextureCache::EndFrame() {
+    _flat.EndFrame();
+    _repeating.EndFrame();
+    _targets.EndFrame();
+}
+
+void TextureCache::Bind(Copy& copy, const engine::Bitmap& bitmap, bool repeating) {
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    if (copy.version == bitmap.version) return;
+    copy.version = bitmap.version;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, repeating ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    if (repeating) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace platform

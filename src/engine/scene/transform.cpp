@@ -1,0 +1,98 @@
+#include "engine/scene/transform.h"
+
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+Vec3 DivideOrZero(Vec3 value, Vec3 by) {
+    for (int i = 0; i < 3; ++i) value[i] = by[i] == 0 ? 0 : value[i] / by[i];
+    return value;
+}
+
+}  // namespace
+
+void Transform::Describe(Type<Transform>& type) {
+    type.Property("position", &Transform::Position, &Transform::SetPosition);
+    type.Property("eulerAngles", &Transform::EulerAngles, &Transform::SetEulerAngles);
+    type.Property("localPosition", &Transform::LocalPosition, &Transform::SetLocalPosition);
+    type.Property("localEulerAngles", &Transform::LocalEulerAngles, &Transform::SetLocalEulerAngles);
+    type.Property("localScale", &Transform::LocalScale, &Transform::SetLocalScale);
+}
+
+std::string Transform::Path() const {
+    return _object.Path();
+}
+
+Quat Transform::Rotation() const {
+    Quat rotation = _rotation;
+    for (const SceneObject* above = _object._parent; above; above = above->_parent) {
+        rotation = above->_transform._rotation * rotation;
+    }
+    return rotation;
+}
+
+Vec3 Transform::WorldScale() const {
+    const Mat4& matrix = LocalToWorld();
+    return {glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))};
+}
+
+void Transform::SetPosition(Vec3 position) {
+    const Ref<Transform> parent = Parent();
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetRotation(Quat rotation) {
+    const Ref<Transform> parent = Parent();
+    SetLocalRotation(parent ? glm::normalize(glm::conjugate(parent->Rotation()) * rotation) : rotation);
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    const Ref<Transform> parent = Parent();
+    const Vec3 inParent = parent ? parent->InverseTransformPoint(world) : world;
+    return DivideOrZero(glm::conjugate(_rotation) * (inParent - _position), _scale);
+}
+
+Ref<Transform> Transform::Parent() const {
+    const Ref<SceneObject> parent = _object.Parent();
+    return parent ? &parent->_transform : nullptr;
+}
+
+void Transform::SetParent(Ref<Transform> parent, bool keepWorldPlacement) {
+    World::Current().Move(_object, parent ? parent->_object : _object.Top(), [&] {
+        if (!keepWorldPlacement) return;
+        const Vec3 position = Position();
+        const Quat rotation = Rotation();
+        const Vec3 oldScale = Parent() ? Parent()->WorldScale() : Vec3(1);
+        const Vec3 newScale = parent ? parent->WorldScale() : Vec3(1);
+        _position = parent ? parent->InverseTransformPoint(position) : position;
+        _rotation = parent ? glm::normalize(glm::conjugate(parent->Rotation()) * rotation) : rotation;
+        // A parent that is scaled to nothing leaves no scale to keep.
+        for (int i = 0; i < 3; ++i) {
+            if (oldScale[i] != 0 && newScale[i] != 0) _scale[i] *= oldScale[i] / newScale[i];
+        }
+    });
+}
+
+void Transform::InvalidateTree() {
+    _stale = true;
+    for (const auto& child : _object._children) child->_transform.Invalidate();
+}
+
+void Transform::Refresh() const {
+    const glm::mat3 turn = glm::mat3_cast(_rotation);
+    if (const SceneObject* parent = _object._parent) {
+        const Mat4& above = parent->_transform.LocalToWorld();
+        const auto direction = [&](Vec3 v) { return above[0] * v.x + above[1] * v.y + above[2] * v.z; };
+        for (int i = 0; i < 3; ++i) _localToWorld[i] = direction(turn[i] * _scale[i]);
+        _localToWorld[3] = direction(_position) + above[3];
+    } else {
+        for (int i = 0; i < 3; ++i) _localToWorld[i] = Vec4(turn[i] * _scale[i], 0);
+        _localToWorld[3] = Vec4(_position, 1);
+    }
+    _stale = false;
+    ++_version;
+}
+
+}  // namespace engine

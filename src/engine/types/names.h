@@ -1,0 +1,52 @@
+// The names of types and of enumeration values, as the compiler spells them.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+namespace engine {
+namespace detail {
+
+/// The template argument in a function's signature, without its namespaces and outer classes.
+constexpr std::string_view ArgumentName(std::string_view signature) {
+    std::string_view name = signature.substr(signature.find(" = ") + 3);
+    name = name.substr(0, name.find_first_of(";]"));
+    const auto scope = name.rfind("::", name.find('<'));
+    return scope == name.npos ? name : name.substr(scope + 2);
+}
+
+template <auto Enumerator>
+constexpr std::string_view EnumeratorName() {
+    const std::string_view name = ArgumentName(__PRETTY_FUNCTION__);
+    const bool isCast = name.find(')') != name.npos;
+    return isCast ? std::string_view() : name;
+}
+
+template <class Enum, int... Numbers>
+constexpr auto EnumeratorNames(std::integer_sequence<int, Numbers...>) {
+    return std::array{EnumeratorName<static_cast<Enum>(Numbers)>()...};
+}
+
+}  // namespace detail
+
+/// The name of a class without its namespace.
+template <class T>
+constexpr std::string_view ShortName() {
+    return detail::ArgumentName(__PRETTY_FUNCTION__);
+}
+
+/// The names of an `enum class` by number, empty where there is no value. Values lie in 0..47.
+template <class Enum>
+inline constexpr auto EnumNames = detail::EnumeratorNames<Enum>(std::make_integer_sequence<int, 48>());
+
+template <class Enum>
+    requires std::is_enum_v<Enum>
+constexpr std::string_view EnumName(Enum value) {
+    const auto number = static_cast<std::size_t>(value);
+    return number < EnumNames<Enum>.size() ? EnumNames<Enum>[number] : std::string_view();
+}
+
+}  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/game.h"
+
+namespace game {
+
+/// Registers everything of the game that content may name.
+void RegisterGameTypes(TypeRegistry& types);
+
+/// Starts the game in the current runtime, whose types are registered: brings up the systems that
+/// outlive a scene, then loads `firstScene`, or without one the project's first.
+void StartGame(std::string_view firstScene = {});
+
+}  // namespace game

@@ -1,10 +1,21 @@
 #include "game/game_types.h"
 
+#include "game/core/singletons/systems_data_so.h"
+
 namespace game {
 
-void RegisterGameTypes(TypeRegistry&) {}
+void RegisterGameTypes(TypeRegistry& types) {
+    RegisterCoreTypes(types);
+    RegisterUiTypes(types);
+    RegisterEconomyTypes(types);
+    RegisterRunningTypes(types);
+    RegisterMetaTypes(types);
+    RegisterRaceTypes(types);
+    RegisterServicesTypes(types);
+}
 
 void StartGame(std::string_view firstScene) {
+    Guarded(nullptr, &SystemsDataSO::AutoInitialize);
     Scenes::LoadNow(firstScene.empty() ? Scenes::NameAt(0) : firstScene);
 }
 

@@ -1,0 +1,18 @@
+#include "game/core/events/event_listeners.h"
+#include "game/core/scheduling/action_scheduler.h"
+#include "game/core/singletons/persist_across_scenes.h"
+#include "game/core/singletons/systems_data_so.h"
+#include "game/core/variables/runtime_anchor.h"
+#include "game/core/variables/variables.h"
+#include "game/game_types.h"
+
+namespace game {
+
+void RegisterCoreTypes(TypeRegistry& types) {
+    types.Add<SystemsDataSO, PersistAcrossScenes, ActionScheduler>();
+    types.Add<EventManager, FloatEventListener, IntEventListener, StringEventListener>();
+    types
+        .Add<FloatVariable, IntVariable, EaseVariable, ColorVariable, TransformAnchor, RectTransformAnchor>();
+}
+
+}  // namespace game

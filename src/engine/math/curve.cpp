@@ -2,10 +2,27 @@
 
 #include <algorithm>
 
+#include "engine/content/node.h"
+
 namespace engine {
 
 Curve::Curve(std::vector<Key> keys) : _keys(std::move(keys)) {
     std::ranges::stable_sort(_keys, {}, &Key::time);
+}
+
+void Curve::ReadContent(const Node& node, Loader&) {
+    std::vector<Key> keys;
+    for (const Node& item : node.AsList()) {
+        const auto numbers = item.AsList();
+        if (numbers.size() < 2 || numbers.size() > 4)
+            item.Fail("expected [time, value] and up to two slopes");
+        Key& key = keys.emplace_back(Key{numbers[0].AsFloat(), numbers[1].AsFloat()});
+        if (numbers.size() > 2) {
+            key.slopeIn = numbers[2].AsFloat();
+            key.slopeOut = numbers.back().AsFloat();
+        }
+    }
+    *this = Curve(std::move(keys));
 }
 
 float Curve::Evaluate(float time) const {

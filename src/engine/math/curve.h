@@ -6,6 +6,9 @@
 
 namespace engine {
 
+class Loader;
+struct Node;
+
 /// A designer's curve through a few keys. It holds the first and last value beyond its ends, and is 0
 /// without keys.
 ///
@@ -24,6 +27,8 @@ public:
     Curve() = default;
     explicit Curve(std::vector<Key> keys);
     Curve(std::initializer_list<Key> keys) : Curve(std::vector<Key>(keys)) {}
+
+    void ReadContent(const Node& node, Loader& loader);
 
     float Evaluate(float time) const;
     /// In order of time.

@@ -1,5 +1,9 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/kit/kit_config.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween_animation.h"
 
@@ -8,6 +12,9 @@ namespace engine {
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<SceneObject, Transform>();
     types.Add<TweenAnimation>();
+    types.Add<Animator, AnimatorController, AnimationClip>();
+    types.Add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody>();
+    types.Add<AudioSource, AudioClip, AudioMixer, KitConfig>();
 }
 
 }  // namespace engine

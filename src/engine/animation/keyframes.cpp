@@ -5,7 +5,12 @@
 namespace engine {
 
 Keyframes::Keyframes(std::vector<Key> keys, bool loop) : _keys(std::move(keys)) {
-    if (!loop || _keys.size() < 2) return;
+    if (_keys.size() < 2) return;
+    if (_keys.front().time == EvenlySpaced) {
+        const auto gaps = static_cast<float>(_keys.size() - (loop ? 0 : 1));
+        for (size_t i = 0; i < _keys.size(); ++i) _keys[i].time = static_cast<float>(i) / gaps;
+    }
+    if (!loop) return;
 
     float gainPerCycle = 0;
     if (_keys.back().time - _keys.front().time >= 1) {

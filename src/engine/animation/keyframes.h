@@ -13,6 +13,9 @@ public:
         float value = 0;
     };
 
+    /// As the time of every key, spreads them over the clip.
+    static constexpr float EvenlySpaced = -1;
+
     /// `keys` are in order of time, and at least one. A loop returns to its first key, unless it has keys
     /// at both 0 and 1: then it goes on from there, as a wheel does.
     Keyframes(std::vector<Key> keys, bool loop);

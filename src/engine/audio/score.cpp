@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/content/node.h"
+
 namespace engine {
 namespace {
 
@@ -67,6 +69,14 @@ Score Score::Parse(std::string_view text) {
         score.steps += length;
     }
     return score;
+}
+
+void Score::ReadContent(const Node& node, Loader&) {
+    try {
+        *this = Parse(node.AsText());
+    } catch (const std::invalid_argument& error) {
+        node.Fail(error.what());
+    }
 }
 
 }  // namespace engine

@@ -5,6 +5,9 @@
 
 namespace engine {
 
+class Loader;
+struct Node;
+
 /// A line of notes on a grid of equal steps, written as docs/sound.md tells: "C4 - E4+G4 . 440 x".
 struct Score {
     struct Note {
@@ -16,6 +19,7 @@ struct Score {
 
     /// Throws `std::invalid_argument`, naming the word that is no note.
     static Score Parse(std::string_view text);
+    void ReadContent(const Node& node, Loader& loader);
 
     std::vector<Note> notes;
     int steps = 0;

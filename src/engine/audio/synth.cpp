@@ -3,6 +3,8 @@
 #include <map>
 #include <random>
 
+#include "engine/types/describe.h"
+
 namespace engine {
 namespace {
 
@@ -138,6 +140,24 @@ void PlayVoice(const SoundRecipe& recipe, const SynthVoice& voice, std::vector<V
 }
 
 }  // namespace
+
+void SynthVoice::Describe(Type<SynthVoice>& type) {
+    type.Field("notes", &SynthVoice::notes).Required();
+    type.Field("wave", &SynthVoice::wave);
+    type.Field("volume", &SynthVoice::volume);
+    type.Field("pan", &SynthVoice::pan);
+    type.Field("transpose", &SynthVoice::transpose);
+    type.Field("attack", &SynthVoice::attack);
+    type.Field("decay", &SynthVoice::decay);
+    type.Field("sustain", &SynthVoice::sustain);
+    type.Field("release", &SynthVoice::release);
+    type.Field("slide", &SynthVoice::slide);
+    type.Field("vibrato", &SynthVoice::vibrato);
+    type.Field("ring", &SynthVoice::ring);
+    type.Field("lowpass", &SynthVoice::lowpass);
+    type.Field("highpass", &SynthVoice::highpass);
+    type.Field("echo", &SynthVoice::echo);
+}
 
 float SoundRecipe::Seconds() const {
     float seconds = 0;

@@ -7,12 +7,17 @@
 
 namespace engine {
 
+template <class T>
+class Type;
+
 inline constexpr int SampleRate = 44100;
 
 enum class Wave { Sine, Triangle, Square, Saw, Noise };
 
 /// One instrument and what it plays. Times are in seconds; docs/sound.md explains each field.
 struct SynthVoice {
+    static void Describe(Type<SynthVoice>& type);
+
     Score notes;
     Wave wave = Wave::Sine;
     float volume = 1;

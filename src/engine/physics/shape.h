@@ -13,6 +13,10 @@ struct WorldBounds {
 
     Vec3 Center() const { return (min + max) * 0.5f; }
     Vec3 Extents() const { return (max - min) * 0.5f; }
+    /// All that it passes through on its way.
+    WorldBounds Swept(Vec3 travel) const {
+        return {glm::min(min, min + travel), glm::max(max, max + travel)};
+    }
     bool Touches(const WorldBounds& other) const {
         return min.z <= other.max.z && other.min.z <= max.z && min.x <= other.max.x && other.min.x <= max.x &&
                min.y <= other.max.y && other.min.y <= max.y;

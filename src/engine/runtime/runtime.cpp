@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/audio/audio_device.h"
 #include "engine/engine_types.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scenes.h"
@@ -107,7 +108,9 @@ void Runtime::SetFocused(bool focused) {
 }
 
 void Runtime::SetPaused(bool paused) {
-    if (std::exchange(_paused, paused) != paused) World::Current().TellPause(paused);
+    if (std::exchange(_paused, paused) == paused) return;
+    if (_setup.devices.audio) _setup.devices.audio->SetPaused(paused);
+    World::Current().TellPause(paused);
 }
 
 void Runtime::Quit() {

@@ -16,8 +16,10 @@ std::string Json(std::string_view text) {
     return quoted + '"';
 }
 
-std::string Json(int number) {
-    return std::to_string(number);
+template <class Number>
+    requires std::is_arithmetic_v<Number>
+std::string Json(Number number) {
+    return std::isfinite(static_cast<double>(number)) ? fmt::format("{}", number) : "null";
 }
 
 }  // namespace

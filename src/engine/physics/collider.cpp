@@ -20,7 +20,7 @@ const Shape& Collider::GetShape() const {
     return _shape;
 }
 
-const WorldBounds& Collider::Bounds() const {
+const AlignedBox& Collider::Bounds() const {
     GetShape();
     return _bounds;
 }

@@ -13,7 +13,7 @@ public:
 
     /// In world space, also while disabled.
     const Shape& GetShape() const;
-    const WorldBounds& Bounds() const;
+    const AlignedBox& Bounds() const;
 
     bool IsTrigger() const { return isTrigger; }
     void SetIsTrigger(bool value) { isTrigger = value; }
@@ -43,7 +43,7 @@ private:
 
     mutable std::optional<std::uint32_t> _shapeVersion;  ///< Of the transform, when `_shape` was made.
     mutable Shape _shape;
-    mutable WorldBounds _bounds;
+    mutable AlignedBox _bounds;
 };
 
 class BoxCollider final : public Collider {

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-bool Sees(const QueryFilter& filter, const Collider& collider, const WorldBounds& within) {
+bool Sees(const QueryFilter& filter, const Collider& collider, const AlignedBox& within) {
     const SceneObject& object = collider.GetObject();
     return filter.layers.Contains(object.GetLayer()) && (filter.triggers || !collider.IsTrigger()) &&
            collider.Bounds().Touches(within) && !(filter.ignore && object.IsWithin(*filter.ignore));
@@ -35,7 +35,7 @@ std::span<CastHit> Physics::CastAll(const Shape& shape, Vec3 direction, float ma
     direction = Normalized(direction);
     // An endless distance times a zero in the direction would be no number.
     maxDistance = std::min(maxDistance, std::numeric_limits<float>::max());
-    const WorldBounds path = shape.Bounds().Swept(direction * maxDistance);
+    const AlignedBox path = shape.Bounds().Swept(direction * maxDistance);
 
     std::size_t count = 0;
     for (const PhysicsWorld::Entry& entry : PhysicsWorld::Current().Entries()) {
@@ -55,7 +55,7 @@ std::span<CastHit> Physics::CastAll(const Shape& shape, Vec3 direction, float ma
 
 std::span<Ref<Collider>> Physics::Overlap(const Shape& shape, std::span<Ref<Collider>> buffer,
                                           const QueryFilter& filter) {
-    const WorldBounds bounds = shape.Bounds();
+    const AlignedBox bounds = shape.Bounds();
     std::size_t count = 0;
     for (const PhysicsWorld::Entry& entry : PhysicsWorld::Current().Entries()) {
         if (count < buffer.size() && Sees(filter, *entry.collider, bounds) &&

@@ -18,7 +18,7 @@ public:
         std::uint64_t serial = 0;  ///< Grows with each enabling, and so orders everything.
         Ref<RigidBody> body;
         Shape shape;
-        WorldBounds bounds;
+        AlignedBox bounds;
         Vec3 travel{0};  ///< Of a continuous body, in that step.
         Layer layer;
         LayerMask touches;

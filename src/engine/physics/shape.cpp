@@ -90,7 +90,7 @@ Shape Shape::Capsule(Vec3 center, float radius, float height, Quat rotation) {
     return {center, rotation, {0, std::max(std::abs(height) / 2 - radius, 0.0f), 0}, radius};
 }
 
-WorldBounds Shape::Bounds() const {
+AlignedBox Shape::Bounds() const {
     const glm::mat3 axes = glm::mat3_cast(rotation);
     const Vec3 reach = glm::abs(axes[0]) * halfExtents.x + glm::abs(axes[1]) * halfExtents.y +
                        glm::abs(axes[2]) * halfExtents.z + radius;

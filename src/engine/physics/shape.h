@@ -7,17 +7,15 @@
 namespace engine {
 
 /// A box along the world's axes.
-struct WorldBounds {
+struct AlignedBox {
     Vec3 min{0};
     Vec3 max{0};
 
     Vec3 Center() const { return (min + max) * 0.5f; }
     Vec3 Extents() const { return (max - min) * 0.5f; }
     /// All that it passes through on its way.
-    WorldBounds Swept(Vec3 travel) const {
-        return {glm::min(min, min + travel), glm::max(max, max + travel)};
-    }
-    bool Touches(const WorldBounds& other) const {
+    AlignedBox Swept(Vec3 travel) const { return {glm::min(min, min + travel), glm::max(max, max + travel)}; }
+    bool Touches(const AlignedBox& other) const {
         return min.z <= other.max.z && other.min.z <= max.z && min.x <= other.max.x && other.min.x <= max.x &&
                min.y <= other.max.y && other.min.y <= max.y;
     }
@@ -36,7 +34,7 @@ struct Shape {
     /// `height` is from tip to tip along the rotated y axis.
     static Shape Capsule(Vec3 center, float radius, float height, Quat rotation = NoRotation);
 
-    WorldBounds Bounds() const;
+    AlignedBox Bounds() const;
     bool operator==(const Shape&) const = default;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/canvas/atlas/artwork.h"
 
+#include "engine/runtime/runtime.h"
+
 namespace engine {
 
 namespace {
@@ -7,7 +9,6 @@ namespace {
 enum class Family : std::uint64_t { Sprite, Glyph, Corner };
 
 constexpr float LargestSprite = 1536;
-constexpr float LargestGlyph = 512;
 
 /// Sizes that differ by less than a quarter of a pixel share a picture.
 Atlas::Key KeyOf(Family family, std::uint64_t picture, std::initializer_list<float> sizes) {
@@ -37,8 +38,12 @@ Bitmap DrawCorner(const CornerShape& corner) {
 
 }  // namespace
 
-Artwork::Artwork(const std::vector<std::filesystem::path>& artFolders, ArtRasterizer* art)
-    : _art(art), _sprites(artFolders, art), _metrics(art) {}
+Artwork& Artwork::Current() {
+    static RunLocal<Artwork> artwork;
+    return *artwork;
+}
+
+Artwork::Artwork() : _art(Runtime::Current().GetDevices().art), _sprites(_art), _metrics(_art) {}
 
 const AtlasRegion& Artwork::RegionOf(const Sprite& sprite, Vec2 pixels) {
     const Sprite::Source& source = *sprite._source;
@@ -58,7 +63,7 @@ const AtlasRegion& Artwork::RegionOf(const GlyphRequest& glyph) {
               {glyph.size, glyph.outline, glyph.shift});
     if (const AtlasRegion* region = _atlas.Find(key)) return *region;
 
-    const GlyphImage image = _art && glyph.size <= LargestGlyph ? _art->DrawGlyph(glyph) : GlyphImage{};
+    const GlyphImage image = _art ? _art->DrawGlyph(glyph) : GlyphImage{};
     return _atlas.Add(key, image.bitmap, {image.left, image.top - image.bitmap.height});
 }
 

@@ -23,7 +23,7 @@ public:
     /// That of the current runtime.
     static Artwork& Current();
 
-    Artwork(const std::vector<std::filesystem::path>& artFolders, ArtRasterizer* art);
+    Artwork();
 
     SpriteLibrary& Sprites() { return _sprites; }
     FontMetrics& Metrics() { return _metrics; }

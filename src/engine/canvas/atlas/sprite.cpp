@@ -1,6 +1,7 @@
 #include "engine/canvas/atlas/sprite.h"
 
 #include "engine/canvas/atlas/artwork.h"
+#include "engine/content/node.h"
 
 namespace engine {
 
@@ -14,6 +15,14 @@ Sprite Sprite::Find(std::string_view name) {
 
 Sprite Sprite::FromPixels(Bitmap pixels) {
     return Artwork::Current().Sprites().FromPixels(std::move(pixels));
+}
+
+void Sprite::ReadContent(const Node& node, Loader&) {
+    try {
+        *this = node.AsText().empty() ? Sprite() : Sprite(node.AsText());
+    } catch (const std::runtime_error& error) {
+        node.Fail(error.what());
+    }
 }
 
 const std::string& Sprite::Name() const {

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+class Loader;
+struct Node;
+
 /// A picture for images and sprite renderers; a small value that may be empty. It is named by its path
 /// below assets/art/ without ".svg" ("icons/coin"), by the file's name alone where only one has it ("coin"),
 /// or as "flags/" and a country code.
@@ -19,6 +22,8 @@ public:
     /// Empty when there is no such sprite.
     static Sprite Find(std::string_view name);
     static Sprite FromPixels(Bitmap pixels);
+
+    void ReadContent(const Node& node, Loader& loader);
 
     explicit operator bool() const { return _source != nullptr; }
     bool operator==(const Sprite&) const = default;

@@ -1,14 +1,16 @@
 #include "engine/canvas/atlas/sprite_library.h"
 
-#include <fstream>
 #include <sstream>
 
+#include "engine/content/content_files.h"
 #include "engine/device/art_rasterizer.h"
 
 namespace engine {
 
 namespace {
 
+constexpr std::string_view Folder = "art/";
+constexpr std::string_view Ending = ".svg";
 constexpr std::string_view FlagPrefix = "flags/";
 constexpr Vec2 FlagSize{64, 48};
 
@@ -33,18 +35,6 @@ Vec2 SizeOf(std::string_view svg) {
 
 }  // namespace
 
-SpriteLibrary::SpriteLibrary(const std::vector<std::filesystem::path>& artFolders, ArtRasterizer* art)
-    : _art(art) {
-    for (const auto& folder : artFolders) {
-        if (!std::filesystem::is_directory(folder)) continue;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-            if (entry.path().extension() != ".svg") continue;
-            _files.push_back(
-                {entry.path().lexically_relative(folder).replace_extension().generic_string(), entry.path()});
-        }
-    }
-}
-
 Sprite SpriteLibrary::Find(std::string_view name) {
     if (const auto known = _found.find(name); known != _found.end()) return known->second;
     return _found[std::string(name)] = Load(name);
@@ -56,15 +46,12 @@ Sprite SpriteLibrary::FromPixels(Bitmap pixels) {
 }
 
 Sprite SpriteLibrary::Load(std::string_view name) {
-    if (const auto file = std::ranges::find(_files, name, &File::name); file != _files.end()) {
-        std::ostringstream svg;
-        svg << std::ifstream(file->path).rdbuf();
-        const Vec2 size = SizeOf(svg.view());
-        if (!(size.x > 0 && size.y > 0)) {
-            throw std::runtime_error(
-                fmt::format("{} gives neither a size nor a viewBox", file->path.string()));
-        }
-        return Number({.name = file->name, .size = size, .data = svg.str()});
+    const ContentFiles& files = ContentFiles::Current();
+    if (const std::string path = fmt::format("{}{}{}", Folder, name, Ending); files.Has(path)) {
+        std::string svg = files.Read(path);
+        const Vec2 size = SizeOf(svg);
+        if (!(size.x > 0 && size.y > 0)) throw std::runtime_error(path + " gives neither a size nor a viewBox");
+        return Number({.name = std::string(name), .size = size, .data = std::move(svg)});
     }
 
     if (name.starts_with(FlagPrefix)) {
@@ -76,9 +63,9 @@ Sprite SpriteLibrary::Load(std::string_view name) {
                        .data = country});
     }
 
-    const auto isCalledSo = [name](const File& file) { return file.path.stem().native() == name; };
-    if (std::ranges::count_if(_files, isCalledSo) != 1) return {};
-    return Find(std::ranges::find_if(_files, isCalledSo)->name);
+    const std::vector<std::string> paths = files.List(Folder, fmt::format("/{}{}", name, Ending));
+    if (paths.size() != 1) return {};
+    return Find(paths[0].substr(Folder.size(), paths[0].size() - Folder.size() - Ending.size()));
 }
 
 Sprite SpriteLibrary::Number(Sprite::Source source) {

@@ -15,12 +15,12 @@ bool CanShare(const QuadBatch& a, const QuadBatch& b) {
 
 }  // namespace
 
-void Painter::Quad(const Rect& rect, const Bitmap* page, const Rect& uv, const Paint& paint) {
-    if (page) Add(rect, uv, paint, {.bitmap = page});
+void Painter::Quad(const Rect& rect, const Bitmap* page, const Rect& uv, const Brush& brush) {
+    if (page) Add(rect, uv, brush, {.bitmap = page});
 }
 
-void Painter::TextureQuad(const Rect& rect, std::uint32_t renderTexture, const Paint& paint) {
-    Add(rect, {{0, 1}, {1, 0}}, paint, {.renderTexture = renderTexture});
+void Painter::TextureQuad(const Rect& rect, std::uint32_t renderTexture, const Brush& brush) {
+    Add(rect, {{0, 1}, {1, 0}}, brush, {.renderTexture = renderTexture});
 }
 
 bool Painter::IsPixelExact() const {
@@ -28,9 +28,9 @@ bool Painter::IsPixelExact() const {
     return onScreen && glm::dot(error, error) < 1e-6f;
 }
 
-void Painter::Add(const Rect& rect, const Rect& uv, const Paint& paint, QuadBatch source) {
+void Painter::Add(const Rect& rect, const Rect& uv, const Brush& brush, QuadBatch source) {
     if (rect.max.x <= rect.min.x || rect.max.y <= rect.min.y) return;
-    if (paint.top.a <= 0 && paint.bottom.a <= 0) return;
+    if (brush.top.a <= 0 && brush.bottom.a <= 0) return;
 
     Polygon polygon{{{rect.min, uv.min},
                      {{rect.min.x, rect.max.y}, {uv.min.x, uv.max.y}},
@@ -48,7 +48,7 @@ void Painter::Add(const Rect& rect, const Rect& uv, const Paint& paint, QuadBatc
     // A fan of quads; an odd corner at the end makes one with two corners in the same place.
     for (std::size_t i = 1; i + 1 < count; i += 2) {
         for (const std::size_t corner : {std::size_t{0}, i, i + 1, std::min(i + 2, count - 1)}) {
-            _list.vertices.push_back(ToVertex(polygon[corner], paint));
+            _list.vertices.push_back(ToVertex(polygon[corner], brush));
         }
         ++_list.batches.back().quadCount;
     }
@@ -75,8 +75,8 @@ std::size_t Painter::CutPolygon(Polygon& polygon, std::size_t count, HalfPlane p
     return keptCount;
 }
 
-QuadVertex Painter::ToVertex(const Corner& corner, const Paint& paint) const {
-    Color color = paint.At(corner.position.y);
+QuadVertex Painter::ToVertex(const Corner& corner, const Brush& brush) const {
+    Color color = brush.At(corner.position.y);
     if (additive) color = Color::White().WithAlpha(color.a);
     if (saturation < 1) {
         // A cool grey, to sit with the palette's shade.

@@ -15,9 +15,9 @@ struct HalfPlane {
 };
 
 /// A colour, or a blend from one at the top of a span to another at its bottom.
-struct Paint {
-    Paint(Color color) : top(color), bottom(color) {}
-    Paint(Color top, Color bottom, const Rect& span) : top(top), bottom(bottom), span(span) {}
+struct Brush {
+    Brush(Color color) : top(color), bottom(color) {}
+    Brush(Color top, Color bottom, const Rect& span) : top(top), bottom(bottom), span(span) {}
 
     Color At(float y) const {
         return top == bottom ? top : Lerp(bottom, top, InverseLerp(span.min.y, span.max.y, y));
@@ -34,12 +34,12 @@ class Painter {
 public:
     explicit Painter(QuadList& list) : _list(list) {}
 
-    void Quad(const Rect& rect, const AtlasRegion& region, const Paint& paint) {
-        Quad(rect, region.page, region.uv, paint);
+    void Quad(const Rect& rect, const AtlasRegion& region, const Brush& brush) {
+        Quad(rect, region.page, region.uv, brush);
     }
-    void Quad(const Rect& rect, const Bitmap* page, const Rect& uv, const Paint& paint);
+    void Quad(const Rect& rect, const Bitmap* page, const Rect& uv, const Brush& brush);
     /// What a camera drew.
-    void TextureQuad(const Rect& rect, std::uint32_t renderTexture, const Paint& paint);
+    void TextureQuad(const Rect& rect, std::uint32_t renderTexture, const Brush& brush);
 
     /// Runs `paint`, keeping only what falls inside `plane`. Cuts nest.
     template <class Function>
@@ -60,6 +60,7 @@ public:
     bool onScreen = true;
     Color tint;
     float saturation = 1;
+    float pressDepth = 0;  ///< How far the graphic has been moved down as the face of a pressed control.
     bool additive = false;  ///< Adds white light in the shape of what is painted.
     std::optional<Rect> clip;
 
@@ -72,8 +73,8 @@ private:
     using Polygon = std::array<Corner, 4 + MostCuts>;
 
     static std::size_t CutPolygon(Polygon& polygon, std::size_t count, HalfPlane plane);
-    void Add(const Rect& rect, const Rect& uv, const Paint& paint, QuadBatch source);
-    QuadVertex ToVertex(const Corner& corner, const Paint& paint) const;
+    void Add(const Rect& rect, const Rect& uv, const Brush& brush, QuadBatch source);
+    QuadVertex ToVertex(const Corner& corner, const Brush& brush) const;
 
     QuadList& _list;
     std::array<HalfPlane, MostCuts> _cuts;

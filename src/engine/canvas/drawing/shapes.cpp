@@ -6,8 +6,10 @@ namespace engine {
 
 namespace {
 
-/// Larger corners are magnified from one of this many pixels.
+/// Larger ones are magnified from one of this many pixels.
 constexpr float LargestCorner = 256;
+constexpr float LargestGlyph = 384;
+constexpr float LargestWorldGlyph = 160;
 /// Below this many pixels to the em, whole-pixel steps between letters show as uneven spacing.
 constexpr float FinelySpacedBelow = 40;
 constexpr float PenStepsPerPixel = 3;
@@ -18,7 +20,7 @@ struct Slices {
     std::array<Vec2, 4> uv;
 };
 
-void PaintSlices(Painter& painter, const Bitmap* page, const Slices& slices, const Paint& paint,
+void PaintSlices(Painter& painter, const Bitmap* page, const Slices& slices, const Brush& brush,
                  bool hollow) {
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
@@ -26,7 +28,7 @@ void PaintSlices(Painter& painter, const Bitmap* page, const Slices& slices, con
             const auto cell = [&](const std::array<Vec2, 4>& lines) {
                 return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
             };
-            painter.Quad(cell(slices.at), page, cell(slices.uv), paint);
+            painter.Quad(cell(slices.at), page, cell(slices.uv), brush);
         }
     }
 }
@@ -40,7 +42,7 @@ Rect SnappedToPixels(const Painter& painter, const Rect& rect) {
 
 /// Mirrors one corner's picture into all four.
 void PaintCorners(Painter& painter, const Rect& rect, float radius, float thickness, bool soft,
-                  const Paint& paint) {
+                  const Brush& brush) {
     radius = std::min(std::max({radius, thickness, 1 / painter.density}),
                       std::min(rect.Size().x, rect.Size().y) / 2);
     if (!(radius > 0)) return;
@@ -54,14 +56,14 @@ void PaintCorners(Painter& painter, const Rect& rect, float radius, float thickn
     const Vec2 centre = corner.uv.min + corner.uv.Size() / corner.size * Vec2(CornerShape::Margin);
     PaintSlices(
         painter, corner.page,
-        {{outer.min, inner.min, inner.max, outer.max}, {corner.uv.max, centre, centre, corner.uv.max}}, paint,
+        {{outer.min, inner.min, inner.max, outer.max}, {corner.uv.max, centre, centre, corner.uv.max}}, brush,
         thickness > 0);
 }
 
 void PaintGlyph(Painter& painter, const PlacedGlyph& glyph, Vec2 pen, float size, float outline,
                 Color color) {
-    GlyphRequest request{glyph.weight, glyph.styled.character, size * painter.density,
-                         outline * painter.density};
+    const float density = std::min(painter.density, (painter.onScreen ? LargestGlyph : LargestWorldGlyph) / size);
+    GlyphRequest request{glyph.weight, glyph.styled.character, size * density, outline * density};
     if (painter.IsPixelExact()) {
         const float steps = request.size < FinelySpacedBelow ? PenStepsPerPixel : 1;
         const Vec2 pixels = painter.ToPixels(pen);
@@ -70,8 +72,8 @@ void PaintGlyph(Painter& painter, const PlacedGlyph& glyph, Vec2 pen, float size
         pen = painter.FromPixels({std::floor(x), std::round(pixels.y)});
     }
     const AtlasRegion& region = Artwork::Current().RegionOf(request);
-    const Vec2 corner = pen + region.offset / painter.density;
-    painter.Quad({corner, corner + region.size / painter.density}, region, color);
+    const Vec2 corner = pen + region.offset / density;
+    painter.Quad({corner, corner + region.size / density}, region, color);
 }
 
 void PaintInlineSprite(Painter& painter, const PlacedGlyph& glyph, float size, float alpha) {
@@ -94,29 +96,29 @@ Rect FittedInto(const Rect& rect, Vec2 size) {
     return {rect.Center() - half, rect.Center() + half};
 }
 
-void PaintBox(Painter& painter, const Rect& rect, float radius, const Paint& paint) {
-    if (radius > 0) return PaintCorners(painter, SnappedToPixels(painter, rect), radius, 0, false, paint);
+void PaintBox(Painter& painter, const Rect& rect, float radius, const Brush& brush) {
+    if (radius > 0) return PaintCorners(painter, SnappedToPixels(painter, rect), radius, 0, false, brush);
 
     const AtlasRegion& corner = Artwork::Current().RegionOf(CornerShape{4});
     const Vec2 solid = corner.uv.min + corner.uv.Size() / 3.0f;
-    painter.Quad(rect, corner.page, {solid, solid}, paint);
+    painter.Quad(rect, corner.page, {solid, solid}, brush);
 }
 
-void PaintBoxOutline(Painter& painter, const Rect& rect, float radius, float thickness, const Paint& paint) {
-    PaintCorners(painter, SnappedToPixels(painter, rect), radius, thickness, false, paint);
+void PaintBoxOutline(Painter& painter, const Rect& rect, float radius, float thickness, const Brush& brush) {
+    PaintCorners(painter, SnappedToPixels(painter, rect), radius, thickness, false, brush);
 }
 
-void PaintBoxShadow(Painter& painter, const Rect& rect, float radius, float blur, const Paint& paint) {
-    PaintCorners(painter, Grown(rect, blur), std::max(radius + blur, 2 * blur), 0, true, paint);
+void PaintBoxShadow(Painter& painter, const Rect& rect, float radius, float blur, const Brush& brush) {
+    PaintCorners(painter, Grown(rect, blur), std::max(radius + blur, 2 * blur), 0, true, brush);
 }
 
-void PaintSprite(Painter& painter, const Rect& rect, const Sprite& sprite, const Paint& paint) {
+void PaintSprite(Painter& painter, const Rect& rect, const Sprite& sprite, const Brush& brush) {
     painter.Quad(SnappedToPixels(painter, rect),
-                 Artwork::Current().RegionOf(sprite, rect.Size() * painter.density), paint);
+                 Artwork::Current().RegionOf(sprite, rect.Size() * painter.density), brush);
 }
 
 void PaintSlicedSprite(Painter& painter, const Rect& rect, const Sprite& sprite, float border,
-                       const Paint& paint) {
+                       const Brush& brush) {
     const AtlasRegion& region = Artwork::Current().RegionOf(sprite, sprite.Size() * painter.density);
     const Rect outer = SnappedToPixels(painter, rect);
     const Rect inner = Grown(outer, -std::min({border, outer.Size().x / 2, outer.Size().y / 2}));
@@ -124,7 +126,7 @@ void PaintSlicedSprite(Painter& painter, const Rect& rect, const Sprite& sprite,
     PaintSlices(painter, region.page,
                 {{outer.min, inner.min, inner.max, outer.max},
                  {region.uv.min, region.uv.min + frame, region.uv.max - frame, region.uv.max}},
-                paint, false);
+                brush, false);
 }
 
 void PaintText(Painter& painter, const TextLayout& layout, const TextPaint& paint) {

@@ -13,16 +13,16 @@ Rect Grown(const Rect& rect, float amount);
 Rect FittedInto(const Rect& rect, Vec2 size);
 
 /// A radius of half the shorter side, or more, makes a pill or a disc.
-void PaintBox(Painter& painter, const Rect& rect, float radius, const Paint& paint);
+void PaintBox(Painter& painter, const Rect& rect, float radius, const Brush& brush);
 /// A line of this thickness along the inside of the box's edge.
-void PaintBoxOutline(Painter& painter, const Rect& rect, float radius, float thickness, const Paint& paint);
+void PaintBoxOutline(Painter& painter, const Rect& rect, float radius, float thickness, const Brush& brush);
 /// The box with its edge faded over `blur` to either side.
-void PaintBoxShadow(Painter& painter, const Rect& rect, float radius, float blur, const Paint& paint);
+void PaintBoxShadow(Painter& painter, const Rect& rect, float radius, float blur, const Brush& brush);
 
-void PaintSprite(Painter& painter, const Rect& rect, const Sprite& sprite, const Paint& paint);
+void PaintSprite(Painter& painter, const Rect& rect, const Sprite& sprite, const Brush& brush);
 /// Keeps a frame of `border` at the sprite's own size, and stretches what is inside it.
 void PaintSlicedSprite(Painter& painter, const Rect& rect, const Sprite& sprite, float border,
-                       const Paint& paint);
+                       const Brush& brush);
 
 struct TextPaint {
     Color color;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/content/project.h"
+
 namespace engine {
 
 namespace {
@@ -14,6 +16,13 @@ std::optional<std::string_view> ValueOf(std::string_view tag, std::string_view p
     tag.remove_prefix(prefix.size());
     if (tag.size() >= 2 && tag.front() == '"' && tag.back() == '"') tag = tag.substr(1, tag.size() - 2);
     return tag;
+}
+
+std::optional<Color> ParseColor(std::string_view text) {
+    if (text.empty() || text.starts_with('#')) return Color::Parse(text);
+    const auto& palette = Project::Current().palette;
+    const auto named = palette.find(text);
+    return named == palette.end() ? std::nullopt : std::optional(named->second);
 }
 
 std::optional<float> ParseSize(std::string_view text, float base) {
@@ -61,7 +70,7 @@ bool MarkupReader::ApplyTag(std::string_view tag) {
         _colors.Close();
     } else if (tag == "/size") {
         _sizes.Close();
-    } else if (const auto color = Color::Parse(ValueOf(tag, "color=").value_or(""))) {
+    } else if (const auto color = ParseColor(ValueOf(tag, "color=").value_or(""))) {
         _colors.Open(color);
     } else if (const auto size = ParseSize(ValueOf(tag, "size=").value_or(""), _sizes.values[0])) {
         _sizes.Open(*size);

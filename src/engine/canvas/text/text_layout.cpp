@@ -7,7 +7,7 @@ namespace {
 /// Fitting goes down in steps, so that few sizes of a glyph are ever drawn.
 constexpr float ShrinkStep = 0.95f;
 constexpr float SmallestShrink = 0.2f;
-constexpr float Tolerance = 0.01f;
+constexpr float Tolerance = 1.0001f;
 constexpr float SpacingPerOutline = 0.3f;
 constexpr float Endless = std::numeric_limits<float>::infinity();
 
@@ -19,7 +19,7 @@ constexpr float Margin = (1 - FontMetrics::CapitalHeight) / 2;
 void TextLayout::Arrange(std::string_view text, const TextStyle& style, Rect box, FontMetrics& metrics) {
     Read(text, style, metrics);
 
-    const auto orEndless = [](float side) { return side > 0 ? side + Tolerance : Endless; };
+    const auto orEndless = [](float side) { return side > 0 ? side * Tolerance : Endless; };
     const Vec2 room{orEndless(box.Size().x), orEndless(box.Size().y)};
     for (_shrink = 1;; _shrink *= ShrinkStep) {
         BreakLines(style, style.wrap ? room.x / _shrink - 2 * style.outline : Endless);

@@ -4,6 +4,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/kit/kit_config.h"
 #include "engine/physics/physics.h"
+#include "engine/canvas/canvas_system.h"
+#include "engine/input/input_action.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween_animation.h"
 
@@ -11,6 +13,8 @@ namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<SceneObject, Transform>();
+    RegisterCanvasTypes(types);
+    types.Add<InputActions>();
     types.Add<TweenAnimation>();
     types.Add<Animator, AnimatorController, AnimationClip>();
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody>();

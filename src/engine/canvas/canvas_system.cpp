@@ -13,7 +13,8 @@ namespace engine {
 namespace {
 
 bool TakesPress(const Component& component, Vec2 local) {
-    if (const auto* control = dynamic_cast<const Control*>(&component)) return control->TakesPresses() && control->PressRect().Contains(local);
+    if (const auto* control = dynamic_cast<const Control*>(&component))
+        return control->TakesPresses() && control->PressRect().Contains(local);
     const auto* graphic = dynamic_cast<const Graphic*>(&component);
     return graphic && graphic->RaycastTarget() && graphic->LocalRect().Contains(local);
 }
@@ -32,7 +33,8 @@ bool LetsPressesIn(const SceneObject& object, Vec2 screenPoint) {
 }
 
 bool LetsPressesInFromAbove(const SceneObject& object, Vec2 screenPoint) {
-    return LetsPressesIn(object, screenPoint) && (!object.Parent() || LetsPressesInFromAbove(*object.Parent(), screenPoint));
+    return LetsPressesIn(object, screenPoint) &&
+           (!object.Parent() || LetsPressesInFromAbove(*object.Parent(), screenPoint));
 }
 
 SceneObject* ForemostAt(SceneObject& object, Vec2 screenPoint) {
@@ -42,7 +44,9 @@ SceneObject* ForemostAt(SceneObject& object, Vec2 screenPoint) {
         if (SceneObject* found = ForemostAt(child, screenPoint)) return found;
     }
     const Vec2 local = ToLocal(object, screenPoint);
-    const auto takesPress = [local](const auto& component) { return component->Enabled() && TakesPress(*component, local); };
+    const auto takesPress = [local](const auto& component) {
+        return component->Enabled() && TakesPress(*component, local);
+    };
     return std::ranges::any_of(object.Components(), takesPress) ? &object : nullptr;
 }
 
@@ -100,7 +104,8 @@ std::span<Canvas* const> CanvasSystem::Layers() {
     _layers.clear();
     for (const Ref<Canvas> canvas : _canvases) {
         if (canvas->SortingOrder() == 0 && !canvas->IsRoot()) continue;
-        _layers.insert(std::ranges::upper_bound(_layers, canvas->SortingOrder(), {}, &Canvas::SortingOrder), canvas.Get());
+        _layers.insert(std::ranges::upper_bound(_layers, canvas->SortingOrder(), {}, &Canvas::SortingOrder),
+                       canvas.Get());
     }
     return _layers;
 }

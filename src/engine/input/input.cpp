@@ -8,7 +8,8 @@ namespace {
 
 struct InputSystem {
     InputSystem() {
-        Runtime::Current().OnPhase(Phase::Input, [this] { state.Advance(Runtime::Current().GetDevices().input); });
+        Runtime::Current().OnPhase(Phase::Input,
+                                   [this] { state.Advance(Runtime::Current().GetDevices().input); });
     }
 
     InputState state;

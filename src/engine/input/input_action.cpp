@@ -25,7 +25,8 @@ void InputAction::Describe(Type<InputAction>& type) {
 template <class KeyTest, class TouchTest>
 bool InputAction::Any(KeyTest keyTest, TouchTest touchTest) const {
     const auto counts = [&](const Touch& touch) { return !touch.beganOnControl && touchTest(touch); };
-    return _enabled && (std::ranges::any_of(keys, keyTest) || (press && std::ranges::any_of(Input::Touches(), counts)));
+    return _enabled &&
+           (std::ranges::any_of(keys, keyTest) || (press && std::ranges::any_of(Input::Touches(), counts)));
 }
 
 bool InputAction::Started() const {
@@ -39,7 +40,8 @@ bool InputAction::Canceled() const {
 Vec2 InputAction::ReadValue() const {
     if (!_enabled) return {0, 0};
 
-    const Vec2 pull{Pull(Key::Right, Key::D) - Pull(Key::Left, Key::A), Pull(Key::Up, Key::W) - Pull(Key::Down, Key::S)};
+    const Vec2 pull{Pull(Key::Right, Key::D) - Pull(Key::Left, Key::A),
+                    Pull(Key::Up, Key::W) - Pull(Key::Down, Key::S)};
     if (arrows && pull != Vec2(0)) return pull;
 
     const auto touches = Input::Touches();

@@ -50,7 +50,8 @@ Sprite SpriteLibrary::Load(std::string_view name) {
     if (const std::string path = fmt::format("{}{}{}", Folder, name, Ending); files.Has(path)) {
         std::string svg = files.Read(path);
         const Vec2 size = SizeOf(svg);
-        if (!(size.x > 0 && size.y > 0)) throw std::runtime_error(path + " gives neither a size nor a viewBox");
+        if (!(size.x > 0 && size.y > 0))
+            throw std::runtime_error(path + " gives neither a size nor a viewBox");
         return Number({.name = std::string(name), .size = size, .data = std::move(svg)});
     }
 

@@ -9,6 +9,7 @@ class Button : public Clickable {
 public:
     static void Describe(Type<Button>& type) {
         type.Base<Clickable>();
+        type.Alias("button");
         type.Field("onClick", &Button::onClick);
     }
 

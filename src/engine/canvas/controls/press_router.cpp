@@ -27,7 +27,9 @@ void PressRouter::Route(InputState& input) {
 Ref<Control> PressRouter::NearestControl(Ref<SceneObject> object, bool takingDrags) {
     for (; object; object = object->Parent()) {
         const Ref<Control> control = object->GetComponent<Control>();
-        if (control && control->Enabled() && control->TakesPresses() && (!takingDrags || control->TakesDrags())) return control;
+        if (control && control->Enabled() && control->TakesPresses() &&
+            (!takingDrags || control->TakesDrags()))
+            return control;
     }
     return {};
 }
@@ -65,7 +67,8 @@ void PressRouter::Follow(Press& press, const Touch& touch) {
 }
 
 void PressRouter::Take(Press& press, Ref<Control> control, const Touch& touch) {
-    if (!control || !control->IsInteractable() || std::ranges::count(_presses, control, &Press::control) > 0) return;
+    if (!control || !control->IsInteractable() || std::ranges::count(_presses, control, &Press::control) > 0)
+        return;
     press.control = control;
     control->OnPress(touch);
 }

@@ -42,7 +42,8 @@ void Slider::SetMaxValue(float bound) {
 void Slider::OnDrag(const Touch& touch) {
     const SceneObject& track = handle ? *handle->GetObject().Parent() : GetObject();
     const Rect rect = LocalRectOf(track);
-    SetNormalizedValue(InverseLerp(rect.min.x, rect.max.x, track.GetTransform().InverseTransformPoint({touch.position, 0}).x));
+    SetNormalizedValue(InverseLerp(rect.min.x, rect.max.x,
+                                   track.GetTransform().InverseTransformPoint({touch.position, 0}).x));
 }
 
 }  // namespace engine

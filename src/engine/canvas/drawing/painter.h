@@ -60,7 +60,7 @@ public:
     bool onScreen = true;
     Color tint;
     float saturation = 1;
-    float pressDepth = 0;  ///< How far the graphic has been moved down as the face of a pressed control.
+    float pressDepth = 0;   ///< How far the graphic has been moved down as the face of a pressed control.
     bool additive = false;  ///< Adds white light in the shape of what is painted.
     std::optional<Rect> clip;
 

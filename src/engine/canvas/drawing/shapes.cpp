@@ -62,7 +62,8 @@ void PaintCorners(Painter& painter, const Rect& rect, float radius, float thickn
 
 void PaintGlyph(Painter& painter, const PlacedGlyph& glyph, Vec2 pen, float size, float outline,
                 Color color) {
-    const float density = std::min(painter.density, (painter.onScreen ? LargestGlyph : LargestWorldGlyph) / size);
+    const float density =
+        std::min(painter.density, (painter.onScreen ? LargestGlyph : LargestWorldGlyph) / size);
     GlyphRequest request{glyph.weight, glyph.styled.character, size * density, outline * density};
     if (painter.IsPixelExact()) {
         const float steps = request.size < FinelySpacedBelow ? PenStepsPerPixel : 1;

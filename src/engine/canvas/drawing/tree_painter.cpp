@@ -87,7 +87,8 @@ void TreePainter::FaceCamera(const SceneObject& object, Look& look) const {
     const Ref<Graphic> graphic = object.GetComponent<Graphic>();
     if (look.adjustment || !graphic || !graphic->Billboard()) return;
     const Transform& transform = object.GetTransform();
-    look.adjustment = About(transform.Position(), glm::mat4_cast(_view->rotation * glm::conjugate(transform.Rotation())));
+    look.adjustment =
+        About(transform.Position(), glm::mat4_cast(_view->rotation * glm::conjugate(transform.Rotation())));
 }
 
 void TreePainter::PaintGraphics(const SceneObject& object, const Look& look, float pressDepth) {
@@ -101,9 +102,11 @@ void TreePainter::PaintGraphics(const SceneObject& object, const Look& look, flo
         _painter.pressDepth = pressDepth;
         _painter.clip = look.clip;
 
-        ForEachEnabled<GraphicEffect>(object, [&](GraphicEffect& effect) { effect.PaintBehind(_painter, graphic); });
+        ForEachEnabled<GraphicEffect>(object,
+                                      [&](GraphicEffect& effect) { effect.PaintBehind(_painter, graphic); });
         graphic.Paint(_painter);
-        ForEachEnabled<GraphicEffect>(object, [&](GraphicEffect& effect) { effect.PaintInFront(_painter, graphic); });
+        ForEachEnabled<GraphicEffect>(object,
+                                      [&](GraphicEffect& effect) { effect.PaintInFront(_painter, graphic); });
     });
 }
 
@@ -121,7 +124,8 @@ float TreePainter::DensityFor(const Mat4& matrix) const {
 
     constexpr float Nearest = 0.5f;
     const float depth = (_view->projection * _view->worldToCamera * matrix[3]).w;
-    const float pixelsToMetre = _view->viewport.Size().y / 2 * _view->projection[1][1] / std::max(depth, Nearest);
+    const float pixelsToMetre =
+        _view->viewport.Size().y / 2 * _view->projection[1][1] / std::max(depth, Nearest);
     return depth > 0 ? std::exp2(std::ceil(std::log2(pixelsToMetre * scale))) : 0;
 }
 

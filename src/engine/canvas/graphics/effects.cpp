@@ -17,7 +17,8 @@ void Shine::OnEnable() {
 }
 
 void Shine::PaintInFront(Painter& painter, Graphic& graphic) {
-    const float progress = Repeat(static_cast<float>(Time::RealNow() - _enabledAt), duration + pause) / duration;
+    const float progress =
+        Repeat(static_cast<float>(Time::RealNow() - _enabledAt), duration + pause) / duration;
     if (!(progress < 1)) return;
 
     constexpr Vec2 Across{0.894f, -0.447f};
@@ -26,8 +27,10 @@ void Shine::PaintInFront(Painter& painter, Graphic& graphic) {
     const float middle = glm::dot(Across, rect.Center()) + Lerp(-reach, reach, progress);
     const auto paintBand = [&](float from, float to) {
         painter.Cut({Across, middle + from * width}, [&] {
-            painter.Cut({-Across, -(middle + to * width)},
-                        [&] { graphic.PaintSilhouette(painter, rect, Color::White().WithAlpha(brightness * graphic.Alpha())); });
+            painter.Cut({-Across, -(middle + to * width)}, [&] {
+                graphic.PaintSilhouette(painter, rect,
+                                        Color::White().WithAlpha(brightness * graphic.Alpha()));
+            });
         });
     };
 
@@ -48,7 +51,8 @@ void ImageOutline::PaintBehind(Painter& painter, Graphic& graphic) {
     for (int i = 0; i < Copies; ++i) {
         const float angle = 2 * Pi * static_cast<float>(i) / Copies;
         const Vec2 offset = width * Vec2(std::cos(angle), std::sin(angle));
-        graphic.PaintSilhouette(painter, {rect.min + offset, rect.max + offset}, color.WithAlpha(color.a * graphic.Alpha()));
+        graphic.PaintSilhouette(painter, {rect.min + offset, rect.max + offset},
+                                color.WithAlpha(color.a * graphic.Alpha()));
     }
 }
 

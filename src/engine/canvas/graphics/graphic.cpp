@@ -7,7 +7,6 @@
 namespace engine {
 
 void Graphic::Describe(Type<Graphic>& type) {
-    type.Base<Drawable>();
     type.Field("color", &Graphic::color);
     type.Field("raycastTarget", &Graphic::raycastTarget);
     type.Field("billboard", &Graphic::billboard);

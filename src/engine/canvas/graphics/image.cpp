@@ -32,6 +32,7 @@ HalfPlane Through(Vec2 point, Vec2 normal) {
 
 void Image::Describe(Type<Image>& type) {
     type.Base<Graphic>();
+    type.Alias("image");
     type.Field("sprite", &Image::sprite).Main();
     type.Field("stretch", &Image::stretch);
     type.Field("slice", &Image::slice);
@@ -102,7 +103,8 @@ void Image::PaintWhole(Painter& painter, Rect rect) {
 
     if (shadow > 0) {
         const Vec2 drop{0, shadow / 2};
-        PaintBoxShadow(painter, {rect.min - drop, rect.max - drop}, radius, shadow, ShadowColor.WithAlpha(ShadowColor.a * color.a));
+        PaintBoxShadow(painter, {rect.min - drop, rect.max - drop}, radius, shadow,
+                       ShadowColor.WithAlpha(ShadowColor.a * color.a));
     }
     if (lip > sunk) PaintLip(painter, rect, lip - sunk);
     const Color bottom = gradient ? gradient->WithAlpha(gradient->a * color.a) : Darker(color, shade);
@@ -125,8 +127,10 @@ void Image::PaintShape(Painter& painter, const Rect& rect, const Brush& brush) c
 
 void Image::PaintLip(Painter& painter, const Rect& rect, float height) const {
     // The face hides the rest, and a large panel is not worth filling twice.
-    painter.Cut(Through(rect.min + height + radius, {0, -1}),
-                [&] { PaintShape(painter, {rect.min, rect.max - Vec2(0, height)}, Darker(gradient.value_or(color), LipDarkness).WithAlpha(color.a)); });
+    painter.Cut(Through(rect.min + height + radius, {0, -1}), [&] {
+        PaintShape(painter, {rect.min, rect.max - Vec2(0, height)},
+                   Darker(gradient.value_or(color), LipDarkness).WithAlpha(color.a));
+    });
 }
 
 void Image::PaintGloss(Painter& painter, const Rect& face) const {
@@ -138,11 +142,13 @@ void Image::PaintGloss(Painter& painter, const Rect& face) const {
     // On a pill the band's corners are tighter than the face's, so it has to stand back from them.
     const float corner = std::max(0.0f, std::min(radius, shorterSide / 2) - inset);
     const Vec2 back{std::max(0.0f, corner - band.Size().y / 2) * 0.6f, 0};
-    PaintBox(painter, {band.min + back, band.max - back}, corner, {light, light.WithAlpha(light.a / 4), band});
+    PaintBox(painter, {band.min + back, band.max - back}, corner,
+             {light, light.WithAlpha(light.a / 4), band});
 }
 
 void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
     type.Base<Image>();
+    type.Alias("sprite");
     type.Field("size", &SpriteRenderer::size);
 }
 

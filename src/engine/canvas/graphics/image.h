@@ -51,7 +51,7 @@ private:
     float ring = 0;  ///< Leaves only a line this thick along the edge.
     float lip = 0;   ///< A darker edge under the face.
     float gloss = 0;
-    float shade = 0;                        ///< How much darker the colour is at the bottom.
+    float shade = 0;                ///< How much darker the colour is at the bottom.
     std::optional<Color> gradient;  ///< Or another colour there.
     float border = 0;
     Color borderColor;

@@ -7,6 +7,7 @@ namespace engine {
 
 void RichText::Describe(Type<RichText>& type) {
     type.Base<Graphic>();
+    type.Alias("text");
     type.Field("text", &RichText::text).Main();
     type.Field("fontSize", &RichText::fontSize);
     type.Field("font", &RichText::font);

@@ -23,7 +23,8 @@ void LayoutElement::Describe(Type<LayoutElement>& type) {
 
 Vec2 LayoutElement::PreferredSize(Vec2 ownSize) const {
     if (fitText) ownSize = GetComponent<RichText>()->PreferredSize();
-    return {preferredWidth < 0 ? ownSize.x : preferredWidth, preferredHeight < 0 ? ownSize.y : preferredHeight};
+    return {preferredWidth < 0 ? ownSize.x : preferredWidth,
+            preferredHeight < 0 ? ownSize.y : preferredHeight};
 }
 
 void LayoutGroup::Describe(Type<LayoutGroup>& type) {
@@ -57,8 +58,8 @@ void LayoutGroup::Arrange() {
         const Vec2 needed = Measure(_items, rect.Size().x - 2 * padding.x);
         if (fit != Fit::None) {
             const Vec2 padded = needed + 2.0f * padding;
-            GetComponent<RectTransform>()->SetSize(
-                {fit == Fit::Height ? rect.Size().x : padded.x, fit == Fit::Width ? rect.Size().y : padded.y});
+            GetComponent<RectTransform>()->SetSize({fit == Fit::Height ? rect.Size().x : padded.x,
+                                                    fit == Fit::Width ? rect.Size().y : padded.y});
             rect = LocalRectOf(GetObject());
         }
 

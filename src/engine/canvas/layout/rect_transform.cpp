@@ -11,12 +11,24 @@ struct NamedAnchor {
 };
 
 constexpr std::array<std::string_view, 16> AnchorNames{
-    "center", "top", "bottom", "left", "right", "top-left", "top-right", "bottom-left", "bottom-right",
-    "fill", "fill-x", "fill-y", "top-edge", "bottom-edge", "left-edge", "right-edge"};
-constexpr std::array<NamedAnchor, AnchorNames.size()> Anchors{{
-    {{0.5f, 0.5f}}, {{0.5f, 1}}, {{0.5f, 0}}, {{0, 0.5f}}, {{1, 0.5f}}, {{0, 1}}, {{1, 1}}, {{0, 0}}, {{1, 0}},
-    {{0, 0}, {1, 1}}, {{0, 0.5f}, {1, 0.5f}}, {{0.5f, 0}, {0.5f, 1}},
-    {{0, 1}, {1, 1}, {0.5f, 1}}, {{0, 0}, {1, 0}, {0.5f, 0}}, {{0, 0}, {0, 1}, {0, 0.5f}}, {{1, 0}, {1, 1}, {1, 0.5f}}}};
+    "center",       "top",  "bottom", "left",   "right",    "top-left",    "top-right", "bottom-left",
+    "bottom-right", "fill", "fill-x", "fill-y", "top-edge", "bottom-edge", "left-edge", "right-edge"};
+constexpr std::array<NamedAnchor, AnchorNames.size()> Anchors{{{{0.5f, 0.5f}},
+                                                               {{0.5f, 1}},
+                                                               {{0.5f, 0}},
+                                                               {{0, 0.5f}},
+                                                               {{1, 0.5f}},
+                                                               {{0, 1}},
+                                                               {{1, 1}},
+                                                               {{0, 0}},
+                                                               {{1, 0}},
+                                                               {{0, 0}, {1, 1}},
+                                                               {{0, 0.5f}, {1, 0.5f}},
+                                                               {{0.5f, 0}, {0.5f, 1}},
+                                                               {{0, 1}, {1, 1}, {0.5f, 1}},
+                                                               {{0, 0}, {1, 0}, {0.5f, 0}},
+                                                               {{0, 0}, {0, 1}, {0, 0.5f}},
+                                                               {{1, 0}, {1, 1}, {1, 0.5f}}}};
 
 /// One number for all sides, two for across and up, or four for left, bottom, right and top.
 Vec4 ReadSides(const Node& node, Loader& loader) {
@@ -148,7 +160,8 @@ Rect RectTransform::FindParentRect() const {
 }
 
 Vec2 RectTransform::AnchorPoint(const Rect& parent) const {
-    return parent.min + parent.Size() * (layout.anchorMin + (layout.anchorMax - layout.anchorMin) * layout.pivot);
+    return parent.min +
+           parent.Size() * (layout.anchorMin + (layout.anchorMax - layout.anchorMin) * layout.pivot);
 }
 
 Vec2 RectTransform::AnchoredPositionIn(const Rect& parent) const {
@@ -176,7 +189,9 @@ Rect LocalRectOf(const SceneObject& object) {
 
 Rect WorldBounds(const Mat4& localToWorld, const Rect& local) {
     const Vec2 centre = localToWorld * Vec4(local.Center(), 0, 1);
-    const Vec2 half = (glm::abs(Vec2(localToWorld[0]) * local.Size().x) + glm::abs(Vec2(localToWorld[1]) * local.Size().y)) / 2.0f;
+    const Vec2 half = (glm::abs(Vec2(localToWorld[0]) * local.Size().x) +
+                       glm::abs(Vec2(localToWorld[1]) * local.Size().y)) /
+                      2.0f;
     return {centre - half, centre + half};
 }
 

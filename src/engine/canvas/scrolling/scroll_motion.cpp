@@ -48,14 +48,16 @@ void ScrollMotion::Step(float seconds) {
         _velocity += (dragged / seconds - _velocity) * std::min(1.0, VelocityResponse * seconds);
     } else if (_glide) {
         _glide->elapsed += seconds;
-        _offset = std::lerp(_glide->from, _glide->to, Eased(_glide->ease, Clamp01(_glide->elapsed / _glide->duration)));
+        _offset = std::lerp(_glide->from, _glide->to,
+                            Eased(_glide->ease, Clamp01(_glide->elapsed / _glide->duration)));
         if (_glide->elapsed >= _glide->duration) JumpTo(_glide->to);
     } else if (_velocity != 0 || _offset != WithinRange(_offset)) {
         _offset += _velocity * seconds;
         const double pastEnd = _offset - WithinRange(_offset);
         _velocity *= std::exp(-(pastEnd == 0 ? Friction : FrictionPastEnd) * seconds);
         if (std::abs(_velocity) < RestingSpeed) _velocity = 0;
-        const double left = std::abs(pastEnd) < RestingDistance ? 0 : pastEnd * std::exp(-SpringRate * seconds);
+        const double left =
+            std::abs(pastEnd) < RestingDistance ? 0 : pastEnd * std::exp(-SpringRate * seconds);
         _offset = WithinRange(_offset) + left;
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/canvas/canvas_system.h"
 #include "engine/input/input_action.h"
 #include "engine/scene/scene_object.h"
+#include "engine/script/script_types.h"
 #include "engine/tween/tween_animation.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Animator, AnimatorController, AnimationClip>();
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody>();
     types.Add<AudioSource, AudioClip, AudioMixer, KitConfig>();
+    RegisterScriptTypes(types);
 }
 
 }  // namespace engine

@@ -44,7 +44,7 @@ public:
         promise_type() = default;
         template <class First, class... Rest>
         explicit promise_type([[maybe_unused]] First& first, Rest&...) {
-            if constexpr (std::is_convertible_v<First*, const Object*>) {
+            if constexpr (std::is_convertible_v<decltype(&first), const Object*>) {
                 self = Ref<Object>::FromId(static_cast<const Object&>(first).Id());
             }
         }

@@ -99,9 +99,10 @@ private:
         member.pointer = MemberPointer(method);
         member.call = [](void* self, const MemberPointer& pointer, [[maybe_unused]] const Value& argument) {
             if constexpr (std::is_same_v<Result, Task>) {
-                (static_cast<T*>(self)->*pointer.As<M>())(argument.As<Parameters>()...).Start();
+                return (static_cast<T*>(self)->*pointer.As<M>())(argument.As<Parameters>()...).Start();
             } else {
                 static_cast<void>((static_cast<T*>(self)->*pointer.As<M>())(argument.As<Parameters>()...));
+                return TaskHandle();
             }
         };
     }

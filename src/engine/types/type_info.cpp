@@ -48,13 +48,11 @@ bool BoundMember::CanInvoke() const {
     return member->call || (member->locate && member->type->set);
 }
 
-void BoundMember::Invoke(const Value& argument) const {
+TaskHandle BoundMember::Invoke(const Value& argument) const {
     if (!CanInvoke()) throw std::logic_error(fmt::format("'{}' cannot be set by name", member->name));
-    if (member->call) {
-        member->call(self, member->pointer, argument);
-    } else {
-        member->type->set(Locate().address, argument);
-    }
+    if (member->call) return member->call(self, member->pointer, argument);
+    member->type->set(Locate().address, argument);
+    return {};
 }
 
 const TypeInfo* TypeInfo::Find(const std::type_info& id) {

@@ -10,6 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/tasks/task.h"
 #include "engine/types/object.h"
 #include "engine/types/value.h"
 
@@ -95,7 +96,7 @@ struct Member {
     MemberPointer pointer;
     MemberPointer getterPointer;
     void* (*locate)(void* self, const MemberPointer&) = nullptr;
-    void (*call)(void* self, const MemberPointer&, const Value&) = nullptr;
+    TaskHandle (*call)(void* self, const MemberPointer&, const Value&) = nullptr;
     Value (*get)(void* self, const MemberPointer&) = nullptr;
 };
 
@@ -109,8 +110,8 @@ struct BoundMember {
     Place Locate() const { return {member->locate(self, member->pointer), member->type}; }
     Value Get() const;
     bool CanInvoke() const;
-    /// Calls a method, or sets a field or a property.
-    void Invoke(const Value& argument = {}) const;
+    /// Calls a method, or sets a field or a property. Returns the task that this has started, if any.
+    TaskHandle Invoke(const Value& argument = {}) const;
 };
 
 class TypeInfo {

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "game/core/json/json_codec.h"
+#include "game/core/json/text_values.h"
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Trip {
+    enum class Pace { Walk, Run };
+
+    void JsonMembers(auto&& member) {
+        member("Miles", Miles);
+        member("Steps", Steps, JsonProperty{"steps"});
+        member("Pace", Gait);
+        member("Note", Note, JsonProperty{"", NullValueHandling::Ignore});
+        member("Start", Start);
+        member("Id", Id);
+        member("Map", Map);
+        member("Splits", Splits);
+    }
+
+    float Miles = 0;
+    int Steps = 7;
+    Pace Gait = Pace::Walk;
+    std::optional<std::string> Note;
+    Timestamp Start;
+    Guid Id;
+    Uri Map;
+    std::map<std::string, std::vector<double>> Splits;
+};
+
+TEST(Json, ARecordIsReadLooselyAndWrittenCompactly) {
+    const auto trip =
+        JsonCodec::DeserializeObject<Trip>(R"( {"Miles": 1e-1, "Pace": 1, "Unknown": [{}], "Note": null,
+        "Start": "2030-01-01T01:30:00.250+02:00", "Id": "0000000A-0000-0000-0000-000000000000", "Map": "a/b",
+        "Splits": {"x": [1, -2, 2.5]}} and more)");
+    EXPECT_EQ(JsonCodec::SerializeObject(trip),
+              R"({"Miles":0.1,"steps":7,"Pace":1,"Start":"2029-12-31T23:30:00.25Z",)"
+              R"("Id":"0000000a-0000-0000-0000-000000000000","Map":"a/b","Splits":{"x":[1,-2,2.5]}})");
+}
+
+TEST(Json, EscapesSurviveBothWays) {
+    const auto texts =
+        JsonCodec::DeserializeObject<std::vector<std::string>>(R"(["\"\\\/\n\u00e9\ud83d\ude00", ""])");
+    EXPECT_THAT(texts, testing::ElementsAre("\"\\/\né😀", ""));
+    EXPECT_EQ(JsonCodec::SerializeObject(texts), R"(["\"\\/\né😀",""])");
+}
+
+TEST(Json, BrokenTextIsRefused) {
+    const std::string broken[] = {"",
+                                  "[1,",
+                                  "{\"a\" 1}",
+                                  "\"open",
+                                  "\"\\ud83d\"",
+                                  "1e999",
+                                  "nonsense",
+                                  "18446744073709551616",
+                                  "\"\\q\"",
+                                  std::string(100'000, '[')};
+    for (const std::string& text : broken) {
+        EXPECT_THAT([&] { JsonCodec::DeserializeObject<JsonValue>(text); },
+                    ThrowsMessage<SerializationError>("Invalid JSON string"))
+            << text.substr(0, 30);
+    }
+    for (const char* text :
+         {"[]", R"({"steps": 3000000000})", R"({"Miles": 1e39})", R"({"Start": "2030-02-30T00:00:00Z"})"}) {
+        EXPECT_THROW(JsonCodec::DeserializeObject<Trip>(text), SerializationError) << text;
+    }
+}
+
+struct Twins {
+    void JsonMembers(auto&& member) {
+        member("a", a);
+        member("b", b, JsonProperty{"a"});
+    }
+    int a = 0, b = 0;
+};
+
+TEST(Json, WhatCannotBeWrittenIsNotWritten) {
+    EXPECT_EQ(JsonCodec::SerializeObject(std::vector{1.0f, NAN}), std::nullopt);
+    EXPECT_THAT([] { JsonCodec::SerializeObject(Twins()); },
+                ThrowsMessage<SerializationError>(HasSubstr("Twins.b")));
+}
+
+}  // namespace
+}  // namespace game

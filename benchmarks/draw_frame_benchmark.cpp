@@ -3,7 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
-#include "app/assets_folder.h"
+#include "app/application.h"
 #include "engine/device/display.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/mesh.h"

@@ -50,6 +50,8 @@ Options Options::Parse(std::span<const char* const> arguments) {
             options.help = true;
         } else if (argument == "--version") {
             options.version = true;
+        } else if (argument == "--debug") {
+            options.debug = true;
         } else if (argument == "--data-dir") {
             options.dataDir = value();
         } else if (argument == "--seed") {

@@ -26,6 +26,7 @@ struct Options {
 
     bool help = false;
     bool version = false;
+    bool debug = false;
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::uint64_t> seed;
     std::optional<glm::ivec2> size;

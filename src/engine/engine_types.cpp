@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/input/input_action.h"
+#include "engine/graphics/graphics_types.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/script_types.h"
 #include "engine/tween/tween_animation.h"
@@ -16,6 +17,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<SceneObject, Transform>();
     RegisterCanvasTypes(types);
     types.Add<InputActions>();
+    RegisterGraphicsTypes(types);
     types.Add<TweenAnimation>();
     types.Add<Animator, AnimatorController, AnimationClip>();
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody>();

@@ -24,6 +24,8 @@ struct Surface {
     Color glow = Color::Clear();         ///< Light of its own, as strong as its alpha.
     Color outline = Color::Clear();
     float outlineWidth = 0;  ///< Metres.
+    Color halo = Color::Clear();
+    float haloWidth = 0;  ///< Metres beyond the outline.
     bool lit = true;
     bool fogged = true;
     /// Laid over the mesh from above, repeating: uv = (x, z) * textureScale + textureOffset.
@@ -44,7 +46,7 @@ struct Atmosphere {
     Color skyHorizon{0.82f, 0.94f, 1.0f};  ///< Also the colour of the fog.
     float skyHeight = 0.3f;                ///< The sine of the elevation at which `skyTop` is reached.
     float fogStart = 30;
-    float fogEnd = 160;
+    float fogEnd = 160;  ///< There is no fog unless this lies beyond the start.
     Vec3 towardsSun{-0.46f, 0.77f, -0.44f};
     Color sun{1.07f, 1.03f, 0.95f};     ///< The light on a side that faces the sun.
     Color shade{0.70f, 0.73f, 0.92f};   ///< On a side that faces away from it,

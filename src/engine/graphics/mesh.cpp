@@ -14,10 +14,12 @@ std::uint64_t Hash(const std::vector<T>& values) {
 }
 
 std::vector<Vec3> Outwards(const std::vector<MeshVertex>& vertices) {
-    const auto place = [&](std::size_t index) {
-        const Vec3 millimetres = glm::round(vertices[index].position * 1000.0f);
-        return std::tuple(millimetres.x, millimetres.y, millimetres.z);
-    };
+    std::vector<std::tuple<float, float, float>> places;
+    for (const MeshVertex& vertex : vertices) {
+        const Vec3 millimetres = glm::round(vertex.position * 1000.0f);
+        places.emplace_back(millimetres.x, millimetres.y, millimetres.z);
+    }
+    const auto place = [&](std::size_t index) -> const auto& { return places[index]; };
     std::vector<std::size_t> order(vertices.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, {}, place);

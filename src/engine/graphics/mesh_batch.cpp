@@ -4,6 +4,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t MostBatchedVertices = 2500;
+constexpr int HaloLayers = 3;
+constexpr float HaloLayerAlpha = 0.18f;
 
 void Append(std::vector<std::uint32_t>& to, const std::vector<std::uint32_t>& triangles, std::size_t base,
             bool reversed) {
@@ -28,7 +30,7 @@ bool Mirrors(const Mat4& world) {
 
 bool MeshBatch::Suits(const MeshDraw& draw) {
     const Surface& surface = draw.surface;
-    const bool plain = surface.color == Color::White() && surface.glow.a <= 0 && surface.outlineWidth <= 0 &&
+    const bool plain = surface.color == Color::White() && surface.glow.a <= 0 && surface.outlineWidth <= 0 && surface.haloWidth <= 0 &&
                        surface.lit && surface.fogged && !draw.mesh->tinted;
     return !plain || draw.mesh->vertices.size() <= MostBatchedVertices;
 }
@@ -68,21 +70,25 @@ void MeshBatch::Add(const MeshDraw& draw) {
     }
     Append(surface.color.a < 1 ? _merged.translucent : _merged.solid, mesh.solid, base, mirrored);
     Append(_merged.translucent, mesh.translucent, base, mirrored);
-    if (surface.outlineWidth > 0 && surface.outline.a > 0) AddOutline(draw, normalToWorld, mirrored);
+    if (surface.outlineWidth > 0) AddHull(draw, surface.outline, surface.outlineWidth);
+    for (int layer = 1; layer <= HaloLayers && surface.haloWidth > 0; ++layer) {
+        AddHull(draw, surface.halo.WithAlpha(Clamp01(surface.halo.a) * HaloLayerAlpha),
+                surface.outlineWidth + surface.haloWidth * static_cast<float>(layer) / HaloLayers);
+    }
 }
 
 // The inside of a slightly swollen copy shows only around the edge of the mesh itself.
-void MeshBatch::AddOutline(const MeshDraw& draw, const glm::mat3& normalToWorld, bool mirrored) {
+void MeshBatch::AddHull(const MeshDraw& draw, Color color, float width) {
     const Mesh& mesh = *draw.mesh;
-    const Surface& surface = draw.surface;
+    const glm::mat3 normalToWorld = NormalMatrix(draw.world);
     const std::size_t base = _merged.vertices.size();
-    MeshVertex vertex{.normal = axis::Up, .color = ToBytes(surface.outline), .glow = 255};
+    MeshVertex vertex{.normal = axis::Up, .color = ToBytes(color), .glow = 255};
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         vertex.position = Vec3(draw.world * Vec4(mesh.vertices[i].position, 1)) +
-                          Normalized(normalToWorld * mesh.outwards[i]) * surface.outlineWidth;
+                          Normalized(normalToWorld * mesh.outwards[i]) * width;
         _merged.vertices.push_back(vertex);
     }
-    Append(surface.outline.a < 1 ? _merged.translucent : _merged.solid, mesh.solid, base, !mirrored);
+    Append(color.a < 1 ? _merged.translucent : _merged.solid, mesh.solid, base, !Mirrors(draw.world));
 }
 
 }  // namespace engine

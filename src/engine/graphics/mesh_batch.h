@@ -23,7 +23,7 @@ public:
     const Mesh& Merged() const { return _merged; }
 
 private:
-    void AddOutline(const MeshDraw& draw, const glm::mat3& normalToWorld, bool mirrored);
+    void AddHull(const MeshDraw& draw, Color color, float width);
 
     Mesh _merged;
 };

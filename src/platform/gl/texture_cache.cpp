@@ -30,7 +30,12 @@ void TextureCache::EndFrame() {
 void TextureCache::Bind(Copy& copy, const engine::Bitmap& bitmap, bool repeating) {
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     if (copy.version == bitmap.version) return;
+    const glm::ivec2 size{bitmap.width, bitmap.height};
     copy.version = bitmap.version;
+    if (std::exchange(copy.size, size) == size && bitmap.usedRows > 0 && !repeating) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, std::min(bitmap.usedRows, size.y), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        return;
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, repeating ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

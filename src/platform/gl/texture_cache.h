@@ -24,6 +24,7 @@ public:
 private:
     struct Copy {
         GlTexture texture;
+        glm::ivec2 size{0};
         std::optional<std::uint32_t> version;
     };
 

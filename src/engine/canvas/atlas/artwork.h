@@ -33,6 +33,11 @@ public:
     const AtlasRegion& RegionOf(const GlyphRequest& glyph);
     const AtlasRegion& RegionOf(const CornerShape& corner);
 
+    /// The sprite on a bitmap of its own, at the size that its drawing gives itself.
+    Bitmap PixelsOf(const Sprite& sprite) const {
+        return Draw(*sprite._source, CeilToInt(sprite.Size().x), CeilToInt(sprite.Size().y));
+    }
+
     /// Call before a frame is drawn: regions from earlier frames are no longer valid.
     void BeginFrame() { _atlas.Tidy(); }
 

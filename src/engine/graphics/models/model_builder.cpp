@@ -6,12 +6,13 @@
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/mesh_batch.h"
 #include "engine/graphics/models/shapes.h"
-#include "engine/graphics/scatter.h"
+#include "engine/graphics/spread.h"
+#include "engine/graphics/models/model.h"
+#include "engine/content/project.h"
 
 namespace engine {
 namespace {
 
-constexpr std::string_view PaletteName = "Palette";
 constexpr Color ShadowColor{0.08f, 0.1f, 0.28f, 0.3f};
 /// Keeps a shadow clear of the ground that it lies on.
 constexpr float ShadowLift = 0.02f;
@@ -32,7 +33,7 @@ int CountKinds(const ModelPart& p) {
     const bool kinds[] = {!!p.box,          !!p.wedge,          !!p.plane,        !!p.sphere,
                           !!p.dome,         !!p.capsule,        !!p.cone,         !!p.cylinder,
                           !!p.torus,        !!p.spring,         !!p.tube,         !!p.shadow,
-                          !p.lathe.empty(), !p.extrude.empty(), !p.model.empty(), !p.parts.empty()};
+                          !p.lathe.empty(), !p.extrude.empty(), !!p.model, !p.parts.empty()};
     return static_cast<int>(std::ranges::count(kinds, true));
 }
 
@@ -75,8 +76,8 @@ Geometry ShapeOf(const ModelPart& p, int sides) {
 void Roughen(Geometry& shape, float amount, int seed) {
     for (Geometry::Point& point : shape.points) {
         const glm::ivec3 cell = glm::round(point.position * 317.0f);
-        Scatter dent(((std::int64_t{seed} * 7919 + cell.x) * 104729 + cell.y) * 1299709 + cell.z);
-        point.position += dent.InBox(Vec3(2 * amount));
+        RandomSource dent(((std::int64_t{seed} * 7919 + cell.x) * 104729 + cell.y) * 1299709 + cell.z);
+        point.position += PointInBox(dent, Vec3(2 * amount));
     }
 }
 
@@ -98,11 +99,11 @@ std::vector<Mat4> Places(const ModelPart& part, int seed) {
     if (part.shadow) own = Moved({0, ShadowLift, 0}) * own;
 
     std::vector<Mat4> places;
-    Scatter scatter(seed);
+    RandomSource random(seed);
     for (int i = 0; i < part.scatter; ++i) {
-        const Vec3 spot = part.at + scatter.InBox(part.area);
-        const Quat heading = AngleAxis(scatter.Between(0, 360), axis::Up);
-        places.push_back(Moved(spot) * glm::mat4_cast(heading) * Scaled(Vec3(scatter.Between(1, part.grow))) *
+        const Vec3 spot = part.at + PointInBox(random, part.area);
+        const Quat heading = AngleAxis(random.Range(0.0f, 360.0f), axis::Up);
+        places.push_back(Moved(spot) * glm::mat4_cast(heading) * Scaled(Vec3(Spread(1, part.grow).Draw(random))) *
                          own);
     }
     for (int i = 0; i < part.repeat && part.scatter == 0; ++i) {
@@ -121,9 +122,11 @@ std::vector<Mat4> Places(const ModelPart& part, int seed) {
 
 class Builder {
 public:
-    explicit Builder(const ModelFinder& find) : _find(find) {}
+    enum class Job { Check, Build };
 
-    Mesh Build(const ModelPart& root) {
+    explicit Builder(Job job) : _job(job) {}
+
+    Mesh Run(const ModelPart& root) {
         Add(root, Mat4{1}, {});
         _mesh.Seal();
         return std::move(_mesh);
@@ -146,21 +149,16 @@ private:
                              ? part.seed
                              : 1000 + part.scatter + RoundToInt(glm::dot(part.at + part.area, {31, 57, 93}));
         for (const Mat4& place : Places(part, seed)) {
-            if (!part.model.empty()) {
-                AddModel(part.model, group * place, style);
+            if (part.model) {
+                Add(part.model->Root(), group * place, style);
             } else if (!part.parts.empty()) {
                 AddGroup(part.parts, group * place, style);
             } else {
                 AddShape(part, group * place, style);
             }
+            if (_job == Job::Check) break;
         }
         _around.pop_back();
-    }
-
-    void AddModel(const std::string& name, const Mat4& place, const Style& style) {
-        const ModelPart* model = _find(name);
-        if (!model) throw std::invalid_argument(fmt::format("there is no model '{}'", name));
-        Add(*model, place, style);
     }
 
     void AddGroup(const std::vector<ModelPart>& parts, const Mat4& place, const Style& style) {
@@ -178,14 +176,16 @@ private:
         if (part.shadow) {
             style = {part.color.empty() ? ShadowColor : style.color, 0, 1, 0, part.sides.value_or(12)};
         }
+        const Color bottom = style.color.value_or(Color::White());
+        const Color top = part.gradient.empty() ? bottom : Resolve(part.gradient);
+        if (_job == Job::Check) return;
+
         Geometry shape = ShapeOf(part, style.sides);
         if (shape.points.empty()) return;
         if (part.rough > 0) Roughen(shape, part.rough, part.seed);
         if (style.flat) shape = shapes::Faceted(shape);
         if (_mesh.vertices.size() > MostVertices) throw std::invalid_argument("the model is too large");
 
-        const Color bottom = style.color.value_or(Color::White());
-        const Color top = part.gradient.empty() ? bottom : Resolve(part.gradient);
         float lowest = std::numeric_limits<float>::max();
         float highest = -lowest;
         for (const Geometry::Point& point : shape.points) {
@@ -211,21 +211,23 @@ private:
     }
 
     Color Resolve(std::string_view text, int depth = 0) const {
-        if (const std::size_t star = text.rfind('*'); star != std::string_view::npos) {
+        if (const std::size_t sign = text.find_last_of("*/"); sign != std::string_view::npos) {
             float factor = 1;
             const char* end = text.data() + text.size();
-            if (std::from_chars(text.data() + star + 1, end, factor).ptr != end) {
-                throw std::invalid_argument(fmt::format("'{}' needs a number after the star", text));
+            if (std::from_chars(text.data() + sign + 1, end, factor).ptr != end) {
+                throw std::invalid_argument(fmt::format("'{}' should end in a number", text));
             }
-            const Color color = Resolve(text.substr(0, star), depth);
+            const Color color = Resolve(text.substr(0, sign), depth);
+            if (text[sign] == '/') return color.WithAlpha(factor);
             return (factor <= 1 ? color * factor : Lerp(color, Color::White(), factor - 1))
                 .WithAlpha(color.a);
         }
         if (const std::string* named = Named(std::string(text)); named && depth < DeepestNesting) {
             return Resolve(*named, depth + 1);
         }
-        if (const auto color =
-                Color::Parse(text.starts_with('#') ? std::string(text) : fmt::format("#{}", text))) {
+        const auto& palette = Project::Current().palette;
+        if (const auto entry = palette.find(text); entry != palette.end()) return entry->second;
+        if (const auto color = Color::Parse(text.starts_with('#') ? std::string(text) : fmt::format("#{}", text))) {
             return *color;
         }
         throw std::invalid_argument(fmt::format("there is no colour '{}'", text));
@@ -235,19 +237,22 @@ private:
         for (const ModelPart* part : _around) {
             if (part->colors.contains(name)) return &part->colors.at(name);
         }
-        const ModelPart* palette = _find(PaletteName);
-        return palette && palette->colors.contains(name) ? &palette->colors.at(name) : nullptr;
+        return nullptr;
     }
 
-    const ModelFinder& _find;
+    Job _job;
     std::vector<const ModelPart*> _around;  ///< The part in hand and all that hold it, outermost first.
     Mesh _mesh;
 };
 
 }  // namespace
 
-Mesh BuildMesh(const ModelPart& root, const ModelFinder& find) {
-    return Builder(find).Build(root);
+void CheckModel(const ModelPart& root) {
+    Builder(Builder::Job::Check).Run(root);
+}
+
+Mesh BuildMesh(const ModelPart& root) {
+    return Builder(Builder::Job::Build).Run(root);
 }
 
 }  // namespace engine

@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/math.h"
+#include "engine/types/describe.h"
 
 namespace engine {
 
-template <class T>
-class Type;
+class Model;
 
 /// One line of a model: a primitive, another model or a group, with its place, paint and copies.
 /// docs/models.md says what each field does.
@@ -21,7 +20,7 @@ struct ModelPart {
     std::optional<Vec2> plane;
     std::optional<float> sphere, dome, capsule, cylinder, cone, torus, spring, tube, shadow;
     std::vector<Vec2> lathe, extrude;
-    std::string model;
+    Ref<Model> model;
     std::vector<ModelPart> parts;
 
     float height = 1;

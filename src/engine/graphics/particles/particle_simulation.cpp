@@ -13,36 +13,33 @@ void ParticleSimulation::Emit(const ParticleSettings& settings, const Mat4& emit
     _particles.reserve(std::max(settings.maxParticles, 0));
     for (; count > 0 && std::ssize(_particles) < settings.maxParticles; --count) {
         Particle particle{.color = settings.startColor,
-                          .size = settings.startSize.Draw(_scatter) * scale,
-                          .rotation = settings.startRotation.Draw(_scatter),
-                          .spin = settings.spin.Draw(_scatter),
-                          .lifetime = settings.lifetime.Draw(_scatter)};
+                          .size = settings.startSize.Draw(_random) * scale,
+                          .rotation = settings.startRotation.Draw(_random),
+                          .spin = settings.spin.Draw(_random),
+                          .lifetime = settings.lifetime.Draw(_random)};
         if (!settings.colors.empty()) {
-            const int pick = ToInt(_scatter.Fraction() * static_cast<double>(settings.colors.size()));
+            const int pick = _random.Range(0, static_cast<int>(settings.colors.size()));
             particle.color = particle.color * settings.colors[pick];
         }
         Launch(settings, particle);
         particle.position = emitter * Vec4(particle.position, 1);
-        particle.velocity = emitter * Vec4(particle.velocity * settings.speed.Draw(_scatter), 0);
+        particle.velocity = emitter * Vec4(particle.velocity * settings.speed.Draw(_random), 0);
         _particles.push_back(particle);
     }
 }
 
 void ParticleSimulation::Step(const ParticleSettings& settings, const Mat4& emitter, float seconds) {
     if (_emitting) EmitDue(settings, emitter, seconds);
+    const float fall = settings.gravity * glm::length(Vec3(emitter[0])) * seconds;
     const float kept = 1 / (1 + settings.drag * seconds);
     for (Particle& particle : _particles) {
-        particle.velocity.y -= settings.gravity * seconds;
+        particle.velocity.y -= fall;
         particle.velocity *= kept;
         particle.position += particle.velocity * seconds;
         particle.rotation += particle.spin * seconds;
         particle.age += seconds;
     }
     std::erase_if(_particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
-}
-
-void ParticleSimulation::Shift(Vec3 offset) {
-    for (Particle& particle : _particles) particle.position += offset;
 }
 
 void ParticleSimulation::EmitDue(const ParticleSettings& settings, const Mat4& emitter, float seconds) {
@@ -68,24 +65,25 @@ void ParticleSimulation::Launch(const ParticleSettings& settings, Particle& part
     Vec3& way = particle.velocity;
     switch (settings.shape) {
         case EmitterShape::Sphere:
-            way = _scatter.AroundUp(180);
-            particle.position = way * settings.radius * std::cbrt(_scatter.Fraction());
+            way = DirectionAroundUp(_random, 180);
+            particle.position = way * settings.radius * std::cbrt(_random.Value());
             break;
         case EmitterShape::Cone:
-            way = _scatter.AroundUp(settings.angle);
+            way = DirectionAroundUp(_random, settings.angle);
             particle.position =
-                Normalized({way.x, 0, way.z}) * settings.radius * std::sqrt(_scatter.Fraction());
+                Normalized({way.x, 0, way.z}) * settings.radius * std::sqrt(_random.Value());
             break;
         case EmitterShape::Box:
             way = axis::Up;
-            particle.position = _scatter.InBox(settings.box);
+            particle.position = PointInBox(_random, settings.box);
             break;
-        case EmitterShape::Circle:
-            way = AngleAxis(_scatter.Between(-settings.angle, settings.angle), axis::Forward) * axis::Up;
+        case EmitterShape::Fan:
+            way = AngleAxis(_random.Range(-settings.angle, settings.angle), axis::Forward) * axis::Up;
             particle.position = way * settings.radius;
             break;
+        case EmitterShape::Circle:
         case EmitterShape::Ring:
-            way = AngleAxis(_scatter.Between(0, 360), axis::Up) * axis::Forward;
+            way = AngleAxis(_random.Range(0.0f, 360.0f), settings.shape == EmitterShape::Ring ? axis::Up : axis::Forward) * axis::Right;
             particle.position = way * settings.radius;
             break;
     }

@@ -3,17 +3,20 @@
 #include <span>
 #include <vector>
 
-#include "engine/graphics/scatter.h"
+#include "engine/graphics/spread.h"
 #include "engine/math/color.h"
 #include "engine/math/curve.h"
+#include "engine/types/describe.h"
 
 namespace engine {
 
-/// Where particles start and which way they leave. A cone and a box throw upwards; a circle lies in x and
-/// y, as the canvas does, and a ring lies on the ground.
-enum class EmitterShape { Sphere, Cone, Box, Circle, Ring };
+/// Where particles start and which way they leave. A cone, a fan and a box throw upwards. A fan and a circle
+/// lie in x and y, as the canvas does, and a ring lies on the ground.
+enum class EmitterShape { Sphere, Cone, Box, Fan, Circle, Ring };
 
 struct ParticleBurst {
+    static void Describe(Type<ParticleBurst>& type);
+
     float time = 0;
     int count = 1;
 };
@@ -28,7 +31,7 @@ struct ParticleSettings {
 
     EmitterShape shape = EmitterShape::Sphere;
     float radius = 0;
-    float angle = 25;  ///< Of a cone, or of a circle's fan, from its middle to its side.
+    float angle = 25;  ///< Of a cone or a fan, from its middle to its side.
     Vec3 box{1};
 
     Spread lifetime = 1;
@@ -60,7 +63,7 @@ struct Particle {
 /// the particles live in. It allocates only at its first particle.
 class ParticleSimulation {
 public:
-    void Seed(std::uint64_t seed) { _scatter = Scatter(seed); }
+    void Seed(std::uint64_t seed) { _random = RandomSource(seed); }
 
     /// Begins emitting from time 0.
     void Start();
@@ -68,7 +71,6 @@ public:
     void Clear() { _particles.clear(); }
     void Emit(const ParticleSettings& settings, const Mat4& emitter, int count);
     void Step(const ParticleSettings& settings, const Mat4& emitter, float seconds);
-    void Shift(Vec3 offset);
 
     bool IsEmitting() const { return _emitting; }
     std::span<const Particle> Particles() const { return _particles; }
@@ -77,7 +79,7 @@ private:
     void EmitDue(const ParticleSettings& settings, const Mat4& emitter, float seconds);
     void Launch(const ParticleSettings& settings, Particle& particle);
 
-    Scatter _scatter;
+    RandomSource _random;
     std::vector<Particle> _particles;
     bool _emitting = false;
     float _time = 0;

@@ -49,7 +49,8 @@ void Loop(engine::Runtime& runtime, platform::GameWindow& window) {
 
 void Play(const Options& options) {
     // Tried before the window opens, so that a second instance does not flash one up.
-    const auto dataFolder = engine::DataFolder(options.dataDir ? *options.dataDir : engine::DataFolder::DefaultPath()).Path();
+    const auto dataFolder =
+        engine::DataFolder(options.dataDir ? *options.dataDir : engine::DataFolder::DefaultPath()).Path();
 
     platform::GameWindow window("Legwork", options.size, AssetsFolder());
     const auto audio = platform::SdlAudio::Open();
@@ -58,7 +59,11 @@ void Play(const Options& options) {
         .dataFolder = dataFolder,
         .seed = options.seed ? *options.seed : std::random_device()(),
         .debug = options.debug,
-        .devices = {.display = &window, .renderer = &window, .input = &window, .audio = audio.get(), .haptics = haptics.get()},
+        .devices = {.display = &window,
+                    .renderer = &window,
+                    .input = &window,
+                    .audio = audio.get(),
+                    .haptics = haptics.get()},
         .wallClock = std::chrono::system_clock::now,
     });
     Loop(application.GetRuntime(), window);
@@ -70,7 +75,8 @@ void Play(const Options& options) {
 int RunPlayer(std::span<const char* const> arguments) {
     try {
         const Options options = Options::Parse(arguments);
-        if (!options.operands.empty()) throw UsageError(fmt::format("unknown argument '{}'", options.operands.front()));
+        if (!options.operands.empty())
+            throw UsageError(fmt::format("unknown argument '{}'", options.operands.front()));
         if (options.help) {
             fmt::print("{}", Usage);
         } else if (options.version) {

@@ -1,6 +1,7 @@
 #include "engine/graphics/graphics.h"
 
 #include "engine/canvas/atlas/artwork.h"
+#include "engine/canvas/canvas_system.h"
 #include "engine/canvas/screen.h"
 #include "engine/device/renderer.h"
 #include "engine/graphics/cameras/camera.h"
@@ -56,14 +57,16 @@ void Graphics::DrawFrame() {
 
     _cameras.clear();
     for (const Ref<Camera> camera : Roster<Camera>::All()) {
-        _cameras.insert(std::ranges::upper_bound(_cameras, camera->Depth(), {}, &Camera::Depth), camera.Get());
+        _cameras.insert(std::ranges::upper_bound(_cameras, camera->Depth(), {}, &Camera::Depth),
+                        camera.Get());
     }
     if (_views.size() < _cameras.size()) _views.resize(_cameras.size());
     for (std::size_t i = 0; i < _cameras.size(); ++i) {
         _cameras[i]->Frame(_views[i]);
         Fill(_views[i], *_cameras[i]);
     }
-    renderer->Draw({Screen::Size(), std::span(_views).first(_cameras.size()), _paintCanvas ? _paintCanvas() : nullptr});
+    renderer->Draw(
+        {Screen::Size(), std::span(_views).first(_cameras.size()), &CanvasSystem::Current().Paint()});
 }
 
 void Graphics::Survey() {
@@ -78,7 +81,8 @@ void Graphics::Survey(const SceneObject& object, const Highlight* highlight) {
     for (const auto& component : object.Components()) {
         if (IsA<MeshRenderer>(*component)) {
             _solids.push_back({static_cast<MeshRenderer*>(component.get()), highlight});
-        } else if (auto* drawable = dynamic_cast<Drawable*>(component.get()); drawable && drawable->StandsInWorld()) {
+        } else if (auto* drawable = dynamic_cast<Drawable*>(component.get());
+                   drawable && drawable->StandsInWorld()) {
             _drawables.push_back(drawable);
         }
     }

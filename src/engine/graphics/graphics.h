@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
@@ -22,8 +21,6 @@ public:
 
     Graphics();
 
-    /// `paint` is asked in every drawn frame for what lies over the cameras' pictures.
-    void SetCanvas(std::function<const QuadList*()> paint) { _paintCanvas = std::move(paint); }
     /// What the camera sees now, at that many pixels; clear where there is no renderer.
     Bitmap Capture(const Camera& camera, int width, int height);
 
@@ -48,7 +45,6 @@ private:
     void AddMeshes(View& view, const Camera& camera) const;
     void AddDrawables(View& view, const Camera& camera);
 
-    std::function<const QuadList*()> _paintCanvas;
     std::uint64_t _surveyedVersion = 0;
     std::vector<Solid> _solids;
     std::vector<Drawable*> _drawables;

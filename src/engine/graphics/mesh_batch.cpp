@@ -30,8 +30,8 @@ bool Mirrors(const Mat4& world) {
 
 bool MeshBatch::Suits(const MeshDraw& draw) {
     const Surface& surface = draw.surface;
-    const bool plain = surface.color == Color::White() && surface.glow.a <= 0 && surface.outlineWidth <= 0 && surface.haloWidth <= 0 &&
-                       surface.lit && surface.fogged && !draw.mesh->tinted;
+    const bool plain = surface.color == Color::White() && surface.glow.a <= 0 && surface.outlineWidth <= 0 &&
+                       surface.haloWidth <= 0 && surface.lit && surface.fogged && !draw.mesh->tinted;
     return !plain || draw.mesh->vertices.size() <= MostBatchedVertices;
 }
 

@@ -16,7 +16,8 @@ public:
     static const std::vector<Ref<T>>& All() { return _current->_members; }
 
     Roster() {
-        if constexpr (requires { T::StepPhase; }) Runtime::Current().OnPhase(T::StepPhase, [this] { AdvanceAll(); });
+        if constexpr (requires { T::StepPhase; })
+            Runtime::Current().OnPhase(T::StepPhase, [this] { AdvanceAll(); });
     }
 
 private:

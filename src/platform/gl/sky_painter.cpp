@@ -10,7 +10,8 @@ SkyPainter::SkyPainter(const std::filesystem::path& shaders, int& drawCalls)
 void SkyPainter::Draw(const View& view) {
     const Vec3 right = view.rotation * axis::Right / view.projection[0][0];
     const Vec3 up = view.rotation * axis::Up / view.projection[1][1];
-    const Vec3 forward = view.rotation * axis::Forward - right * view.projection[2][0] - up * view.projection[2][1];
+    const Vec3 forward =
+        view.rotation * axis::Forward - right * view.projection[2][0] - up * view.projection[2][1];
     const float horizon = up.y > 0 ? -(forward.y + std::abs(right.y)) / up.y : -1;
     if (horizon >= 1) return;
 

@@ -33,7 +33,8 @@ void TextureCache::Bind(Copy& copy, const engine::Bitmap& bitmap, bool repeating
     const glm::ivec2 size{bitmap.width, bitmap.height};
     copy.version = bitmap.version;
     if (std::exchange(copy.size, size) == size && bitmap.usedRows > 0 && !repeating) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, std::min(bitmap.usedRows, size.y), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, std::min(bitmap.usedRows, size.y), GL_RGBA,
+                        GL_UNSIGNED_BYTE, bitmap.pixels.data());
         return;
     }
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -114,7 +114,8 @@ Rect Camera::ViewportOn(Vec2 screen) const {
 }
 
 Mat4 Camera::WorldToCamera() const {
-    return glm::translate(glm::mat4_cast(glm::conjugate(GetTransform().Rotation())), -GetTransform().Position());
+    return glm::translate(glm::mat4_cast(glm::conjugate(GetTransform().Rotation())),
+                          -GetTransform().Position());
 }
 
 Mat4 Camera::Projection() const {
@@ -127,8 +128,9 @@ Mat4 Camera::Projection(Vec2 pixels, Vec2 designedPixels) const {
     const Vec2 designed = Vec2(designedPixels.x / designedPixels.y, 1) * halfHeight;
     const Vec2 half = pixels * std::max(designed.x / pixels.x, designed.y / pixels.y);
     const Vec2 shift = (designed * lensShift + (half - designed) * Vec2(0, anchor - 0.5f)) * 2.0f / half;
-    const Mat4 centered = perspective ? glm::perspectiveLH_NO(2 * std::atan(half.y), half.x / half.y, nearClip, farClip)
-                                      : glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
+    const Mat4 centered =
+        perspective ? glm::perspectiveLH_NO(2 * std::atan(half.y), half.x / half.y, nearClip, farClip)
+                    : glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, nearClip, farClip);
     return glm::translate(Mat4{1}, Vec3(shift, 0)) * centered;
 }
 

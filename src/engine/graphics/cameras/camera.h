@@ -71,8 +71,8 @@ private:
     float orthographicSize = 0;  ///< Half the height that it sees; when not 0, there is no perspective.
     float nearClip = 0.3f;
     float farClip = 400;
-    Vec2 lensShift{0};     ///< Moves the picture by so many viewports, without turning the camera.
-    float anchor = 0.5f;   ///< The height in the picture, 0..1, that stays put on a taller screen.
+    Vec2 lensShift{0};          ///< Moves the picture by so many viewports, without turning the camera.
+    float anchor = 0.5f;        ///< The height in the picture, 0..1, that stays put on a taller screen.
     Vec4 viewport{0, 0, 1, 1};  ///< Left, bottom, right and top, as fractions of the screen,
     Vec4 viewportOffset{0};     ///< each moved by so many canvas units.
     Vec2 textureSize{0};        ///< When not 0, it draws on a texture instead of the screen.

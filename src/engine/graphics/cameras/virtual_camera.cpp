@@ -15,7 +15,10 @@ constexpr float ShakeMetres = 0.12f;
 constexpr float ShakeDegrees = 1.2f;
 
 Vec3 Wobble(float time, float row) {
-    return Vec3(PerlinNoise(time, row + 0.5f), PerlinNoise(time, row + 7.5f), PerlinNoise(time, row + 13.5f)) * 2.0f - 1.0f;
+    return Vec3(PerlinNoise(time, row + 0.5f), PerlinNoise(time, row + 7.5f),
+                PerlinNoise(time, row + 13.5f)) *
+               2.0f -
+           1.0f;
 }
 
 }  // namespace
@@ -52,7 +55,8 @@ void VirtualCamera::SetLookAt(Ref<Transform> target) {
 void VirtualCamera::Track() {
     if (follow) {
         const Quat heading = followRotation ? LookRotation(follow->Forward() * Vec3(1, 0, 1)) : NoRotation;
-        GetTransform().SetPosition(_place.Follow(follow->Position() * followAxes + heading * followOffset, damping));
+        GetTransform().SetPosition(
+            _place.Follow(follow->Position() * followAxes + heading * followOffset, damping));
     }
     if (lookAt) GetTransform().LookAt(_aim.Follow(lookAt->Position() * followAxes + lookOffset, lookDamping));
 }
@@ -83,7 +87,8 @@ Vec3 VirtualCamera::Trail::Follow(Vec3 goal, Vec3 seconds) {
     // Through a leap the target is taken to have kept its pace.
     if (glm::length(move) < LeapDistance) _lastMove = move;
     for (int i = 0; i < 3; ++i) {
-        _lag[i] = seconds[i] > 0 ? (_lag[i] + _lastMove[i]) * std::pow(Remainder, Time::Delta() / seconds[i]) : 0;
+        _lag[i] =
+            seconds[i] > 0 ? (_lag[i] + _lastMove[i]) * std::pow(Remainder, Time::Delta() / seconds[i]) : 0;
     }
     return goal - _lag;
 }

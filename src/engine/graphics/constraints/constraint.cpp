@@ -36,7 +36,8 @@ void Constraint::Advance() {
 
 void Constraint::TurnTo(Quat rotation) {
     rotation *= FromEuler(offset);
-    if (axes != Vec3(1)) rotation = FromEuler(glm::mix(GetTransform().EulerAngles(), ToEuler(rotation), axes));
+    if (axes != Vec3(1))
+        rotation = FromEuler(glm::mix(GetTransform().EulerAngles(), ToEuler(rotation), axes));
     GetTransform().SetRotation(rotation);
 }
 

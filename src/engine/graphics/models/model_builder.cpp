@@ -3,12 +3,12 @@
 #include <charconv>
 #include <glm/ext/matrix_transform.hpp>
 
+#include "engine/content/project.h"
 #include "engine/graphics/draw_list.h"
 #include "engine/graphics/mesh_batch.h"
+#include "engine/graphics/models/model.h"
 #include "engine/graphics/models/shapes.h"
 #include "engine/graphics/spread.h"
-#include "engine/graphics/models/model.h"
-#include "engine/content/project.h"
 
 namespace engine {
 namespace {
@@ -30,9 +30,9 @@ struct Style {
 };
 
 int CountKinds(const ModelPart& p) {
-    const bool kinds[] = {!!p.box,          !!p.wedge,          !!p.plane,        !!p.sphere,
-                          !!p.dome,         !!p.capsule,        !!p.cone,         !!p.cylinder,
-                          !!p.torus,        !!p.spring,         !!p.tube,         !!p.shadow,
+    const bool kinds[] = {!!p.box,          !!p.wedge,          !!p.plane, !!p.sphere,
+                          !!p.dome,         !!p.capsule,        !!p.cone,  !!p.cylinder,
+                          !!p.torus,        !!p.spring,         !!p.tube,  !!p.shadow,
                           !p.lathe.empty(), !p.extrude.empty(), !!p.model, !p.parts.empty()};
     return static_cast<int>(std::ranges::count(kinds, true));
 }
@@ -103,8 +103,8 @@ std::vector<Mat4> Places(const ModelPart& part, int seed) {
     for (int i = 0; i < part.scatter; ++i) {
         const Vec3 spot = part.at + PointInBox(random, part.area);
         const Quat heading = AngleAxis(random.Range(0.0f, 360.0f), axis::Up);
-        places.push_back(Moved(spot) * glm::mat4_cast(heading) * Scaled(Vec3(Spread(1, part.grow).Draw(random))) *
-                         own);
+        places.push_back(Moved(spot) * glm::mat4_cast(heading) *
+                         Scaled(Vec3(Spread(1, part.grow).Draw(random))) * own);
     }
     for (int i = 0; i < part.repeat && part.scatter == 0; ++i) {
         const auto times = static_cast<float>(i);
@@ -227,7 +227,8 @@ private:
         }
         const auto& palette = Project::Current().palette;
         if (const auto entry = palette.find(text); entry != palette.end()) return entry->second;
-        if (const auto color = Color::Parse(text.starts_with('#') ? std::string(text) : fmt::format("#{}", text))) {
+        if (const auto color =
+                Color::Parse(text.starts_with('#') ? std::string(text) : fmt::format("#{}", text))) {
             return *color;
         }
         throw std::invalid_argument(fmt::format("there is no colour '{}'", text));

@@ -70,8 +70,7 @@ void ParticleSimulation::Launch(const ParticleSettings& settings, Particle& part
             break;
         case EmitterShape::Cone:
             way = DirectionAroundUp(_random, settings.angle);
-            particle.position =
-                Normalized({way.x, 0, way.z}) * settings.radius * std::sqrt(_random.Value());
+            particle.position = Normalized({way.x, 0, way.z}) * settings.radius * std::sqrt(_random.Value());
             break;
         case EmitterShape::Box:
             way = axis::Up;
@@ -83,7 +82,9 @@ void ParticleSimulation::Launch(const ParticleSettings& settings, Particle& part
             break;
         case EmitterShape::Circle:
         case EmitterShape::Ring:
-            way = AngleAxis(_random.Range(0.0f, 360.0f), settings.shape == EmitterShape::Ring ? axis::Up : axis::Forward) * axis::Right;
+            way = AngleAxis(_random.Range(0.0f, 360.0f),
+                            settings.shape == EmitterShape::Ring ? axis::Up : axis::Forward) *
+                  axis::Right;
             particle.position = way * settings.radius;
             break;
     }

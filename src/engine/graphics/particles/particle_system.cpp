@@ -111,7 +111,8 @@ bool ParticleSystem::IsAlive() const {
     return alive;
 }
 
-void ParticleSystem::AppendQuads(QuadList& quads, const Mat4& worldToTarget, Vec3 right, Vec3 up, Color tint) const {
+void ParticleSystem::AppendQuads(QuadList& quads, const Mat4& worldToTarget, Vec3 right, Vec3 up,
+                                 Color tint) const {
     if (ParticleCount() == 0) return;
     const AtlasRegion region = sprite ? Artwork::Current().RegionOf(sprite, SpritePixels) : AtlasRegion();
     CountInBatch(quads, region.page, ParticleCount());

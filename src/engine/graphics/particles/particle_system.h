@@ -54,7 +54,7 @@ private:
     ParticleStopAction stopAction = ParticleStopAction::None;
     bool worldSpace = true;  ///< Otherwise the particles move with the object.
     bool unscaledTime = false;
-    Sprite sprite;  ///< Plain rectangles without one.
+    Sprite sprite;      ///< Plain rectangles without one.
     float aspect = 1;   ///< Width to height.
     float stretch = 0;  ///< Seconds of its own path along which a particle is drawn out.
     float flutter = 0;  ///< Turns to the second about its own axis, as paper does.

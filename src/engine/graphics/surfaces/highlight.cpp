@@ -24,7 +24,8 @@ void Highlight::Describe(Type<Highlight>& type) {
 
 void Highlight::Apply(const SceneObject& object, const View& view, MeshDraw& draw) const {
     if (!highlighted || !IsActiveAndEnabled() || !Targets(object)) return;
-    const float viewWidth = 2 * (view.projection * (view.worldToCamera * draw.world[3])).w / view.projection[0][0];
+    const float viewWidth =
+        2 * (view.projection * (view.worldToCamera * draw.world[3])).w / view.projection[0][0];
     Surface& surface = draw.surface;
     surface.outline = outlineColor;
     surface.outlineWidth = outlineWidth * OutlineUnit * viewWidth;

@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/graphics/graphic.h"
+#include "engine/canvas/layout/rect_transform.h"
+
 namespace engine {
 namespace {
 
@@ -21,6 +25,11 @@ Vec4 Widened(const T& value) {
     Vec4 wide{0};
     std::memcpy(&wide.x, &value, sizeof(T));
     return wide;
+}
+
+/// Each in -180..180, so that a small tilt to the left is not nearly a whole turn to the right.
+Vec3 SignedAngles(const Transform& transform) {
+    return glm::mod(transform.LocalEulerAngles() + 180.0f, 360.0f) - 180.0f;
 }
 
 }  // namespace
@@ -120,21 +129,19 @@ Tween TweenAnimation::MakeTween() {
     Transform& transform = Target().GetTransform();
     const Vec3 swing = to.value_or(Amount()).value;
     switch (kind) {
-        case Kind::Scale:
-            return Between<Vec3>(
-                transform, [&] { return transform.LocalScale(); },
-                [&](Vec3 scale) { transform.SetLocalScale(scale); });
-        case Kind::Move:
-            return Between<Vec3>(
-                transform, [&] { return transform.LocalPosition(); },
-                [&](Vec3 at) { transform.SetLocalPosition(at); });
-        case Kind::Rotate:
-            return Between<Vec3>(
-                transform, [&] { return glm::mod(transform.LocalEulerAngles() + 180.0f, 360.0f) - 180.0f; },
-                [&](Vec3 degrees) { transform.SetLocalEulerAngles(degrees); });
+        case Kind::Scale: return Between(transform, &Transform::LocalScale, &Transform::SetLocalScale);
+        case Kind::Move: return Between(transform, &Transform::LocalPosition, &Transform::SetLocalPosition);
+        case Kind::Rotate: return Between(transform, SignedAngles, &Transform::SetLocalEulerAngles);
         case Kind::AnchoredMove:
+            return Between(*Target().GetComponent<RectTransform>(), &RectTransform::AnchoredPosition,
+                           &RectTransform::SetAnchoredPosition);
         case Kind::Fade:
-        case Kind::Color: throw std::logic_error("this kind of tween needs a canvas");
+            if (const auto group = Target().GetComponent<CanvasGroup>()) {
+                return Between(*group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha);
+            }
+            return Between(*Target().GetComponent<Graphic>(), &Graphic::Alpha, &Graphic::SetAlpha);
+        case Kind::Color:
+            return Between(*Target().GetComponent<Graphic>(), &Graphic::GetColor, &Graphic::SetColor);
         case Kind::PunchScale: return tween::PunchScale(transform, swing, duration, vibrato, elasticity);
         case Kind::PunchPosition:
             return tween::PunchPosition(transform, swing, duration, vibrato, elasticity);
@@ -145,16 +152,18 @@ Tween TweenAnimation::MakeTween() {
     return {};
 }
 
-template <class T>
-Tween TweenAnimation::Between(Object& owner, tween::Getter<T> get, tween::Setter<T> set) {
+template <class Part, class Get, class Set>
+Tween TweenAnimation::Between(Part& part, Get get, Set set) {
+    using T = std::invoke_result_t<Get, Part&>;
     // Remembered, because a tween that was killed halfway leaves the target somewhere else.
-    if (!_ownValue) _ownValue = Widened(get());
+    if (!_ownValue) _ownValue = Widened(std::invoke(get, part));
     const auto valueOf = [this](const std::optional<Amount>& amount) {
         return Narrowed<T>(!amount ? *_ownValue : relative ? *_ownValue + amount->value : amount->value);
     };
     const T start = valueOf(from);
-    if (from) set(start);
-    return tween::Value<T>(owner, start, valueOf(to), duration, std::move(set)).SetEase(ease).SetEase(curve);
+    const auto show = [&part, set](T value) { std::invoke(set, part, value); };
+    if (from) show(start);
+    return tween::Value<T>(part, start, valueOf(to), duration, show).SetEase(ease).SetEase(curve);
 }
 
 }  // namespace engine

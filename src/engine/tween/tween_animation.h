@@ -62,8 +62,8 @@ private:
     void OnDestroy() override;
 
     Tween MakeTween();
-    template <class T>
-    Tween Between(Object& owner, tween::Getter<T> get, tween::Setter<T> set);
+    template <class Part, class Get, class Set>
+    Tween Between(Part& part, Get get, Set set);
 
     Kind kind = Kind::Scale;
     Ref<SceneObject> target;

@@ -10,6 +10,9 @@
 
 namespace engine {
 
+class CanvasGroup;
+class Graphic;
+class RectTransform;
 class SceneObject;
 class Transform;
 
@@ -73,6 +76,12 @@ Tween PunchRotation(Transform& transform, Vec3 degrees, float seconds, int vibra
                     float elasticity = 1);
 /// Trembles by up to `strength` and dies down to where it began.
 Tween Shake(Transform& transform, Vec3 strength, float seconds, int vibrato = 10);
+
+/// Owned by the element's transform, like every other movement.
+TweenOf<Vec2> AnchoredMove(RectTransform& element, Vec2 end, float seconds);
+TweenOf<float> Fade(CanvasGroup& group, float alpha, float seconds);
+TweenOf<float> Fade(Graphic& graphic, float alpha, float seconds);
+TweenOf<Color> Tint(Graphic& graphic, Color end, float seconds);
 
 Sequence NewSequence(Ref<Object> owner);
 

@@ -1,5 +1,6 @@
 #include "engine/script/script.h"
 
+#include "engine/canvas/controls/button.h"
 #include "engine/script/save_slot.h"
 #include "engine/script/script_pool.h"
 #include "support/engine_test.h"
@@ -96,6 +97,12 @@ TEST_F(Scripts, ASignalReachesEnabledTriggersAsOftenAsTheirCooldownAllows) {
     book->GetComponent<Trigger>()->SetEnabled(false);
     Raise("Ping");
     EXPECT_EQ(book->notes, "LampBook");
+}
+
+TEST_F(Scripts, AClickRunsTheTriggerOfItsButton) {
+    const auto buy = Build("- {name: Buy, components: [Button, Trigger: {on: OnClick, do: Deactivate}]}");
+    buy->GetComponent<Button>()->onClick.Invoke();
+    EXPECT_FALSE(buy->ActiveSelf());
 }
 
 TEST_F(Scripts, OverlapDecidesWhatASecondEventDoes) {

@@ -1,3 +1,6 @@
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/graphics/graphic.h"
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/tween/tween_animation.h"
 #include "support/engine_test.h"
 
@@ -200,6 +203,24 @@ TEST_F(Tweens, AnAnimationHidesItsTargetUntilPlayedAndKeepsItsEndAfterAKill) {
     EXPECT_FALSE(box->ActiveSelf());
     animation->Rewind();
     EXPECT_EQ(Box().LocalScale(), Vec3(0));
+}
+
+TEST_F(Tweens, AnimationsMoveTintAndFadeCanvasElements) {
+    box = Build(R"(
+- name: Panel
+  components:
+    - RectTransform
+    - CanvasGroup
+    - Image: {color: "#FF0000"}
+    - TweenAnimation: {kind: AnchoredMove, from: [0, -100], ease: Linear}
+    - TweenAnimation: {kind: Fade, from: 0, ease: Linear}
+    - TweenAnimation: {kind: Color, to: "#0000FF", ease: Linear}
+)");
+    After(0.5f);
+    EXPECT_NEAR(box->GetComponent<RectTransform>()->AnchoredPosition().y, -50, 0.01);
+    EXPECT_NEAR(box->GetComponent<CanvasGroup>()->Alpha(), 0.5, 0.01);
+    After(0.5f);
+    EXPECT_EQ(box->GetComponent<Graphic>()->GetColor(), (Color{0, 0, 1, 1}));
 }
 
 TEST_F(Tweens, AnAnimationFromHereFollowsAnObjectThatIsPlacedAnew) {

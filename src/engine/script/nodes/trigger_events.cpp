@@ -1,4 +1,5 @@
 // The general events that start a script.
+#include "engine/canvas/controls/button.h"
 #include "engine/script/nodes/naming.h"
 #include "engine/script/script.h"
 #include "engine/script/script_types.h"
@@ -54,6 +55,26 @@ private:
     Signal signal;
 };
 
+/// A tap on a button, or without one named on the button of the trigger's own object.
+class EventOnClick final : public TriggerEvent {
+public:
+    static void Describe(Type<EventOnClick>& type) {
+        Name(type, "OnClick", "On Click", "Canvas/On Click");
+        type.Field("button", &EventOnClick::button).Main();
+    }
+
+private:
+    void OnCreate() override {
+        if (!button) button = GetTrigger().GetComponent<Button>();
+        button->onClick.AddListener({this, &EventOnClick::Hear});
+    }
+    void Hear() {
+        if (GetTrigger().IsActiveAndEnabled()) Fire({}, button->GetObject());
+    }
+
+    Ref<Button> button;
+};
+
 /// Every so many seconds of game time while the trigger is enabled, and at most once a frame.
 class EventOnInterval final : public TriggerEvent {
 public:
@@ -80,7 +101,7 @@ private:
 }  // namespace
 
 void RegisterTriggerEvents(TypeRegistry& types) {
-    types.Add<EventOnStart, EventOnEnable, EventOnDisable, EventOnSignal, EventOnInterval>();
+    types.Add<EventOnStart, EventOnEnable, EventOnDisable, EventOnSignal, EventOnClick, EventOnInterval>();
 }
 
 }  // namespace engine

@@ -22,7 +22,7 @@ float Bounce(float t) {
     return hop(2.625f, 0.015625f);
 }
 
-float EaseIn(Ease ease, float t, float amplitude) {
+[[gnu::always_inline]] inline float EaseIn(Ease ease, float t, float amplitude) {
     switch (ease) {
         case Ease::InSine: return 1 - std::cos(t * Pi / 2);
         case Ease::InQuad: return t * t;

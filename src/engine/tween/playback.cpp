@@ -50,9 +50,14 @@ void Playback::Seek(double time) {
     if (finished) {
         loop = loops - 1;
     } else if (duration > 0) {
-        const double position = played / duration;
-        loop = static_cast<std::int64_t>(std::min(position, loops < 0 ? 1e18 : loops - 1.0));
-        share = static_cast<float>(position - loop);
+        // Nearly always it is still the same loop, which saves a slow division.
+        loop = _loop;
+        share = static_cast<float>(played - static_cast<double>(duration) * loop) / duration;
+        if (share < 0 || share >= 1) [[unlikely]] {
+            const double position = played / duration;
+            loop = static_cast<std::int64_t>(std::min(position, loops < 0 ? 1e18 : loops - 1.0));
+            share = static_cast<float>(position - loop);
+        }
     }
 
     const auto runsBack = [this](std::int64_t index) { return loopType == LoopType::Yoyo && index % 2 == 1; };

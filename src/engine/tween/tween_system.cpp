@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+/// With thousands of tweens, a step mostly waits for memory.
+constexpr std::size_t PrefetchDistance = 8;
+
 RunLocal<TweenSystem> current;
 
 bool IsPartOf(ObjectId part, const SceneObject& object) {
@@ -49,11 +52,14 @@ void TweenSystem::Step() {
     bool anyOver = false;
     for (std::size_t i = 0, count = _playbacks.size(); i < count; ++i) {
         Playback& playback = *_playbacks[i];
-        if (playback.state == Playback::State::Playing && !isOver(playback)) {
+        __builtin_prefetch(_playbacks[std::min(i + PrefetchDistance, count - 1)].get());
+        if (isOver(playback)) {
+            anyOver = true;
+        } else if (playback.state == Playback::State::Playing) {
             const float seconds = playback.unscaled ? unscaled : scaled;
             if (!Guarded(playback.owner, [&] { playback.Advance(seconds); })) playback.Kill();
+            anyOver |= playback.state == Playback::State::Killed;
         }
-        anyOver |= isOver(playback);
     }
     if (!anyOver) return;
 

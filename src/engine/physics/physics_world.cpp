@@ -14,6 +14,7 @@ PhysicsWorld& PhysicsWorld::Current() {
 }
 
 PhysicsWorld::PhysicsWorld() {
+    Runtime::Current().OnPhase(Phase::ColliderInput, [this] { _presses.Update(); });
     Runtime::Current().OnPhase(Phase::Physics, [this] { Step(); });
 }
 

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/physics/collider_presses.h"
 #include "engine/physics/physics.h"
 #include "engine/runtime/log.h"
 
@@ -65,6 +66,7 @@ private:
     std::vector<Contact> _contactsBefore;
     std::uint64_t _lastSerial = 0;
     bool _bodiesChanged = false;
+    ColliderPresses _presses;
 };
 
 template <class Listener, class Visitor>

@@ -1,0 +1,139 @@
+#include "platform/kit/local_kit.h"
+
+#include <thread>
+
+#include "engine/canvas/widgets.h"
+#include "engine/input/input.h"
+#include "engine/storage/files.h"
+#include "support/engine_test.h"
+#include "support/fake_input.h"
+
+namespace platform {
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class LocalKitTest : public EngineTest {
+protected:
+    LocalKitTest() { setup.devices.input = &input; }
+    ~LocalKitTest() override { runtime.reset(); }
+
+    void StartWith(std::string_view settings) {
+        if (!settings.empty()) ReplaceFile(setup.dataFolder / "kit.yaml", settings);
+        kit.emplace(setup.dataFolder);
+        setup.devices.kit = &*kit;
+        Restart();
+    }
+
+    void ShowVideo() {
+        Kit().ShowRewardedVideo("outfit", [this](bool earned) {
+            results.push_back(earned);
+            answeredOn = std::this_thread::get_id();
+        });
+    }
+
+    void Tap(std::string_view name) {
+        const auto rect = Get<RectTransform>(name);
+        input.Tap(rect->GetTransform().TransformPoint({rect->LocalRect().Center(), 0}));
+        Step(3);
+    }
+
+    FakeInput input;
+    std::optional<LocalKit> kit;
+    std::vector<bool> results;
+    std::thread::id answeredOn;
+};
+
+TEST_F(LocalKitTest, AVideoSeenToItsEndPaysFromAnotherThreadWhileTheGameStandsStill) {
+    StartWith("");
+    Time::SetScale(0);
+    ShowVideo();
+    Play(2.9f);
+    input.Down({270, 480});
+    Step();
+    EXPECT_TRUE(Input::Touches().front().beganOnControl);
+    EXPECT_THAT(results, ElementsAre());
+
+    Play(0.15f);
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_NE(answeredOn, std::this_thread::get_id());
+    EXPECT_FALSE(FindObject("KitVideo", Inactive::Include));
+}
+
+TEST_F(LocalKitTest, AVideoThatIsClosedEarlyOrAskedForOverAnotherPaysNothing) {
+    StartWith("");
+    ShowVideo();
+    ShowVideo();
+    EXPECT_THAT(results, ElementsAre(false));
+
+    Play(1);
+    Tap("CloseVideo");
+    EXPECT_THAT(results, ElementsAre(false, false));
+
+    ShowVideo();
+    Restart();
+    ShowVideo();
+    Play(4);
+    EXPECT_THAT(results, ElementsAre(false, false, true)) << "the one cut short by the quit never answers";
+}
+
+TEST_F(LocalKitTest, ByDefaultThereIsNoInterstitialAndNoBanner) {
+    StartWith("");
+    int closed = 0;
+    Kit().ShowInterstitial("merge", [&] { ++closed; });
+    Kit().ShowBanner();
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(Kit().BannerHeight(), 0);
+}
+
+TEST_F(LocalKitTest, TheSettingsFileGivesRemoteValuesConsentAndAds) {
+    StartWith(
+        "{remote: {cash: 500, fast: TRUE, odd: 5x}, consent: 2, rewarded: false, interstitial: true, banner: "
+        "true}");
+    const auto listener = SceneObject::Create("Listener");
+    std::vector<int> heard;
+    Kit().remoteValuesReady.Add({listener.Get(), [&] { heard.push_back(Kit().RemoteInt("cash", 1)); }});
+    Kit().bannerStatusChanged.Add({listener.Get(), [&](int height) { heard.push_back(height); }});
+    Kit().SetUp();
+    Kit().ShowInterstitial("merge", [&] { heard.push_back(-1); });
+    Kit().ShowBanner();
+    Play(4);
+    Kit().HideBanner();
+
+    EXPECT_THAT(heard, ElementsAre(64, 500, -1, 0));
+    EXPECT_EQ(Kit().RemoteInt("odd", 7), 7);
+    EXPECT_TRUE(Kit().RemoteBool("fast", false));
+    EXPECT_EQ(Kit().ConsentState(), 2);
+    EXPECT_FALSE(Kit().IsRewardedVideoReady());
+
+    ReplaceFile(setup.dataFolder / "kit.yaml", "consent: 1\nbaner: true");
+    EXPECT_THAT([&] { LocalKit{setup.dataFolder}; },
+                testing::ThrowsMessage<ContentError>(HasSubstr("kit.yaml:2")));
+}
+
+TEST_F(LocalKitTest, ANoticeStaysUntilItIsDismissed) {
+    StartWith("");
+    Kit().RateUs();
+    Play(5);
+    Tap("CloseNotice");
+    EXPECT_FALSE(FindObject("KitThanks", Inactive::Include));
+}
+
+TEST_F(LocalKitTest, AnalyticsAreLinesOfJsonWithinALimit) {
+    const auto path = setup.dataFolder / "analytics.jsonl";
+    for (int run = 0; run < 50; ++run) {
+        AnalyticsLog(path, 2000)
+            .Write(7, "event", "say \"hi\"\n", {{"Run", run}, {"Id", "A\\B"}, {"On", true}});
+    }
+
+    const std::string latest = ReadFile(path).value();
+    EXPECT_THAT(latest, testing::EndsWith(R"({"time":7,"kind":"event","name":"say \"hi\"\u000a",)"
+                                          R"("parameters":{"Run":49,"Id":"A\\B","On":true}})"
+                                          "\n"));
+    EXPECT_LE(latest.size() + ReadFile(path.string() + ".1").value().size(), 2000u);
+}
+
+}  // namespace
+}  // namespace platform

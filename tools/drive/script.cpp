@@ -5,8 +5,26 @@
 namespace drive {
 
 namespace {
-constexpr std::string_view Spaces = " \t\r";
+
+using Order = std::partial_ordering;
+
+constexpr std::string_view Spaces = " \t";
+
+const std::map<std::string_view, bool (*)(Order)> Operators{
+    {"=", [](Order order) { return order == 0; }}, {"!=", [](Order order) { return order != 0; }},
+    {"<", [](Order order) { return order < 0; }},  {"<=", [](Order order) { return order <= 0; }},
+    {">", [](Order order) { return order > 0; }},  {">=", [](Order order) { return order >= 0; }},
+};
+
+std::optional<double> ToNumber(std::string_view text) {
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
+        return std::nullopt;
+    return number;
 }
+
+}  // namespace
 
 void Line::SkipSpaces() {
     _at = std::min(_text.find_first_not_of(Spaces, _at), _text.size());
@@ -50,27 +68,19 @@ void Line::Finish() {
     if (!AtEnd()) throw Failure(fmt::format("\"{}\" is one word too many", Word()));
 }
 
-std::optional<double> ToNumber(std::string_view text) {
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
-        return std::nullopt;
-    return number;
+Comparison::Comparison(Line& line) : _operator(line.Word()), _expected(line.Word()) {
+    if (!Operators.contains(_operator)) throw Failure(fmt::format("\"{}\" is not a comparison", _operator));
 }
 
-bool Holds(const std::string& actual, std::string_view comparison, const std::string& expected) {
-    const auto left = ToNumber(actual);
-    const auto right = ToNumber(expected);
-    const std::partial_ordering order = left && right        ? *left <=> *right
-                                        : actual == expected ? std::partial_ordering::equivalent
-                                                             : std::partial_ordering::unordered;
-    if (comparison == "=") return std::is_eq(order);
-    if (comparison == "!=") return std::is_neq(order);
-    if (comparison == "<") return std::is_lt(order);
-    if (comparison == "<=") return std::is_lteq(order);
-    if (comparison == ">") return std::is_gt(order);
-    if (comparison == ">=") return std::is_gteq(order);
-    throw Failure(fmt::format("\"{}\" is not a comparison", comparison));
+bool Comparison::HoldsFor(const std::string& value) const {
+    const auto left = ToNumber(value);
+    const auto right = ToNumber(_expected);
+    const Order asTexts = value == _expected ? Order::equivalent : Order::unordered;
+    return Operators.at(_operator)(left && right ? *left <=> *right : asTexts);
+}
+
+std::string Comparison::ToText() const {
+    return fmt::format("{} \"{}\"", _operator, _expected);
 }
 
 }  // namespace drive

@@ -35,10 +35,18 @@ private:
     std::size_t _at = 0;
 };
 
-/// Nothing unless the whole text is a finite number.
-std::optional<double> ToNumber(std::string_view text);
+/// An operator and what a value is to be compared with. Two numbers are compared as numbers; any other
+/// texts are only equal or not, and never in order.
+class Comparison {
+public:
+    explicit Comparison(Line& line);
 
-/// Compares as numbers where both sides are numbers. Other texts are only equal or not, and never in order.
-bool Holds(const std::string& actual, std::string_view comparison, const std::string& expected);
+    bool HoldsFor(const std::string& value) const;
+    std::string ToText() const;
+
+private:
+    std::string _operator;
+    std::string _expected;
+};
 
 }  // namespace drive

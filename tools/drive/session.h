@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+
+#include "app/application.h"
+#include "engine/device/display.h"
+#include "engine/device/input_device.h"
+#include "engine/storage/stored_settings.h"
+#include "platform/sdl/offscreen_renderer.h"
+
+namespace drive {
+
+struct SessionSetup {
+    std::filesystem::path dataFolder;
+    std::vector<std::filesystem::path> extraContent;
+    std::uint64_t seed = 0;
+    engine::Vec2 windowSize = engine::DesignedScreen;
+};
+
+/// The device that a script plays on: a screen, a finger and a wall clock, on which the game is started
+/// and stopped. Time passes only in `Step`.
+class Session final : engine::Display, engine::InputDevice {
+public:
+    static constexpr int StepsPerSecond = 60;
+
+    explicit Session(SessionSetup setup);
+
+    bool IsRunning() const { return _application != nullptr; }
+    /// Starts the game and plays its first frame.
+    void Start(std::string_view firstScene = {});
+    void Quit();
+    /// Stops the game without letting it save.
+    void Kill();
+
+    void Step(int steps = 1);
+    /// The real time that has been played, over all starts.
+    double Elapsed() const { return static_cast<double>(_steps) / StepsPerSecond; }
+    void Wait(double seconds);
+    /// Plays until the condition holds, and says whether it did within `seconds`.
+    bool WaitUntil(const std::function<bool()>& condition, double seconds);
+
+    /// Arrives in the next step.
+    void Send(const engine::InputEvent& event) { _events.push_back(event); }
+    void GoToBackgroundAndReturn();
+    void MoveClock(double seconds);
+    /// Also works while the game is not running.
+    void Store(const std::function<void(engine::StoredSettings&)>& write);
+    void Shoot(const std::filesystem::path& file);
+
+    /// The errors that the game has logged, over all starts.
+    int ErrorCount() const { return _errorCount; }
+
+private:
+    engine::Vec2 Size() const override { return engine::ScreenWithin(_setup.windowSize); }
+    void Poll(std::vector<engine::InputEvent>& events) override;
+    std::chrono::system_clock::time_point WallClock() const;
+    void Log(engine::LogLevel level, std::string_view message);
+
+    SessionSetup _setup;
+    std::vector<engine::InputEvent> _events;
+    std::int64_t _steps = 0;
+    double _clockShift = 0;
+    int _errorCount = 0;
+    platform::OffscreenRenderer _renderer;
+    std::unique_ptr<app::Application> _application;
+};
+
+}  // namespace drive

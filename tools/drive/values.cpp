@@ -1,0 +1,91 @@
+#include "drive/values.h"
+
+#include <bit>
+
+#include "drive/sight.h"
+#include "engine/engine.h"
+
+namespace drive {
+using namespace engine;
+
+namespace {
+
+std::string ToText(const StoredSettings::Value& value) {
+    return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
+}
+
+template <class Visitor>
+void VisitTree(const SceneObject& object, const Visitor& visit) {
+    visit(object);
+    for (const auto& child : object.Children()) VisitTree(*child, visit);
+}
+
+template <class Visitor>
+void ForEachObject(const Visitor& visit) {
+    for (const Ref<SceneObject> top : Scenes::TopObjects()) VisitTree(*top, visit);
+}
+
+std::string StoredValue(const std::string& key) {
+    const StoredSettings::Value* value = Stored().Find(key);
+    return value ? ToText(*value) : "";
+}
+
+/// Of several labels, one that is seen goes first.
+std::string LabelText(const std::string& target) {
+    std::optional<std::string> unseen;
+    for (const Ref<SceneObject> object : FindTargets(target)) {
+        const auto text = TextOf(*object);
+        if (text && SeenAt(*object)) return *text;
+        if (!unseen) unseen = text;
+    }
+    if (!unseen) throw Failure(fmt::format("\"{}\" is no active label", target));
+    return *unseen;
+}
+
+std::string ObjectCount() {
+    int count = 0;
+    ForEachObject([&](const SceneObject&) { ++count; });
+    return std::to_string(count);
+}
+
+/// FNV-1a.
+std::string Digest() {
+    std::uint64_t hash = 0xCBF29CE484222325;
+    const auto add = [&](std::string_view bytes) {
+        for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001B3;
+    };
+    Stored().ForEach([&](const std::string& key, const StoredSettings::Value& value) {
+        add(fmt::format("{}={}\n", key, ToText(value)));
+    });
+    ForEachObject([&](const SceneObject& object) {
+        const auto bytes = std::bit_cast<std::array<char, sizeof(Mat4)>>(object.GetTransform().LocalToWorld());
+        add({bytes.data(), bytes.size()});
+    });
+    // The letter keeps it from ever being compared as a number.
+    return fmt::format("d{:016x}", hash);
+}
+
+const std::map<std::string_view, std::string (*)()> PlainValues{
+    {"scene", [] { return std::string(Scenes::ActiveName()); }},
+    {"timescale", [] { return fmt::format("{}", Time::Scale()); }},
+    {"objects", &ObjectCount},
+    {"digest", &Digest},
+};
+
+/// Those that are followed by a word.
+const std::map<std::string_view, std::string (*)(const std::string&)> NamedValues{
+    {"stored", &StoredValue},
+    {"text", &LabelText},
+};
+
+}  // namespace
+
+Probe ParseValue(Line& line) {
+    const std::string kind = line.Word();
+    if (const auto plain = PlainValues.find(kind); plain != PlainValues.end()) return plain->second;
+    const auto named = NamedValues.find(kind);
+    if (named == NamedValues.end()) throw Failure(fmt::format("there is no value \"{}\"", kind));
+    return [read = named->second, name = line.Word()] { return read(name); };
+}
+
+}  // namespace drive

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/graphics/graphics_types.h"
+#include "engine/input/drag_translate.h"
 #include "engine/input/input_action.h"
 #include "engine/kit/kit_config.h"
 #include "engine/physics/physics.h"
@@ -16,7 +17,7 @@ namespace engine {
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<SceneObject, Transform>();
     RegisterCanvasTypes(types);
-    types.Add<InputActions>();
+    types.Add<InputActions, DragTranslate>();
     RegisterGraphicsTypes(types);
     types.Add<TweenAnimation>();
     types.Add<Animator, AnimatorController, AnimationClip>();

@@ -1,4 +1,5 @@
 #include "engine/canvas/canvas_system.h"
+#include "engine/canvas/graphics/canvas_particles.h"
 #include "engine/canvas/graphics/effects.h"
 #include "engine/canvas/scrolling/recycling_list.h"
 #include "engine/canvas/widgets.h"
@@ -8,7 +9,7 @@ namespace engine {
 void RegisterCanvasTypes(TypeRegistry& types) {
     types.Add<Canvas, CanvasGroup, Mask, SafeArea, RectTransform>();
     types.Add<LayoutElement, HorizontalLayoutGroup, VerticalLayoutGroup, GridLayoutGroup>();
-    types.Add<Graphic, Image, SpriteRenderer, RichText, Shine, ImageOutline>();
+    types.Add<Graphic, Image, SpriteRenderer, RichText, Shine, ImageOutline, CanvasParticles>();
     types.Add<Button, Toggle, ToggleGroup, Slider, ScrollView, RecyclingList>();
 }
 

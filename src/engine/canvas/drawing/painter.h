@@ -41,6 +41,9 @@ public:
     /// What a camera drew.
     void TextureQuad(const Rect& rect, std::uint32_t renderTexture, const Brush& brush);
 
+    /// For quads that are made elsewhere.
+    QuadList& List() { return _list; }
+
     /// Runs `paint`, keeping only what falls inside `plane`. Cuts nest.
     template <class Function>
     void Cut(HalfPlane plane, Function paint) {

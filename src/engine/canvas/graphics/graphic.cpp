@@ -7,6 +7,7 @@
 namespace engine {
 
 void Graphic::Describe(Type<Graphic>& type) {
+    type.Base<Drawable>();
     type.Field("color", &Graphic::color);
     type.Field("raycastTarget", &Graphic::raycastTarget);
     type.Field("billboard", &Graphic::billboard);
@@ -28,19 +29,19 @@ void Graphic::PaintSilhouette(Painter& painter, const Rect& rect, Color ink) {
 }
 
 void Graphic::Draw(View& view) {
-    if (IsPaintedWithAnother()) return;
     TreePainter(onTop ? view.overlayQuads : view.quads, &view).Paint(GetObject());
 }
 
-bool Graphic::IsPaintedWithAnother() const {
+// Under a canvas or another graphic, it is painted with that.
+bool Graphic::StandsInWorld() const {
     for (Ref<SceneObject> object = GetObject(); object; object = object->Parent()) {
         for (const auto& component : object->Components()) {
             if (component.get() == this) break;
-            if (IsA<Graphic>(*component) && component->Enabled()) return true;
+            if (IsA<Graphic>(*component) && component->Enabled()) return false;
         }
-        if (object->GetComponent<Canvas>()) return true;
+        if (object->GetComponent<Canvas>()) return false;
     }
-    return false;
+    return true;
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/canvas/layout/rect_transform.h"
-#include "engine/graphics/draw_list.h"
+#include "engine/graphics/drawable.h"
 #include "engine/math/color.h"
 
 namespace engine {
@@ -11,7 +11,7 @@ class Painter;
 /// Something flat that is painted into its object's rectangle: an image or a label. Under a canvas it is
 /// part of the interface. Anywhere else it stands in the world, its units are metres, and the graphics
 /// below it are painted with it, in the order of the hierarchy.
-class Graphic : public Component {
+class Graphic : public Drawable {
 public:
     static void Describe(Type<Graphic>& type);
 
@@ -40,8 +40,8 @@ protected:
     bool raycastTarget = false;
 
 private:
-    void Draw(View& view);
-    bool IsPaintedWithAnother() const;
+    void Draw(View& view) override;
+    bool StandsInWorld() const override;
 
     bool billboard = false;  ///< In the world: faces the camera.
     bool onTop = false;      ///< In the world: nothing hides it.

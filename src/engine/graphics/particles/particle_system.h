@@ -33,6 +33,7 @@ public:
     bool IsAlive() const;
     int ParticleCount() const { return static_cast<int>(_simulation.Particles().size()); }
 
+    void SetWorldSpace(bool value) { worldSpace = value; }
     /// Hides it from cameras, for the canvas to draw.
     void SetDrawnElsewhere(bool elsewhere) { _drawnElsewhere = elsewhere; }
     /// `worldToTarget` takes the particles to the space of `quads`, in which the unit vectors `right` and

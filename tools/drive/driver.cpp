@@ -58,20 +58,13 @@ bool Driver::Play(std::istream& script, std::string_view scriptName) {
 
 Driver::Step Driver::Parse(Line& line, int lineNumber) {
     static const std::map<std::string_view, Command> commands{
-        {"wait", {&Driver::Wait}},
-        {"tap", {&Driver::Tap}},
-        {"drag", {&Driver::Drag}},
-        {"print", {&Driver::Print}},
-        {"expect", {&Driver::Expect}},
-        {"until", {&Driver::Until}},
-        {"tree", {&Driver::Tree}},
-        {"shot", {&Driver::Shot}},
-        {"load", {&Driver::Load, false}},
-        {"store", {&Driver::Store, false}},
-        {"clock", {&Driver::Clock, false}},
-        {"background", {&Driver::Background}},
-        {"restart", {&Driver::Restart}},
-        {"kill", {&Driver::Kill}},
+        {"wait", {&Driver::Wait}},          {"tap", {&Driver::Tap}},
+        {"drag", {&Driver::Drag}},          {"print", {&Driver::Print}},
+        {"expect", {&Driver::Expect}},      {"until", {&Driver::Until}},
+        {"tree", {&Driver::Tree}},          {"shot", {&Driver::Shot}},
+        {"load", {&Driver::Load, false}},   {"store", {&Driver::Store, false}},
+        {"clock", {&Driver::Clock, false}}, {"background", {&Driver::Background}},
+        {"restart", {&Driver::Restart}},    {"kill", {&Driver::Kill}},
         {"monkey", {&Driver::PlayMonkey}},
     };
     const std::string name = line.Word();
@@ -117,7 +110,8 @@ Driver::Action Driver::Check(Line& line, bool waits) {
                 return false;
             }
         };
-        if (!_session->WaitUntil(holds, seconds)) throw Failure(fmt::format("expected {}, but {}", comparison.ToText(), found));
+        if (!_session->WaitUntil(holds, seconds))
+            throw Failure(fmt::format("expected {}, but {}", comparison.ToText(), found));
     };
 }
 
@@ -152,7 +146,9 @@ Driver::Action Driver::Store(Line& line) {
     if (type == "string") {
         write = [key, text = line.Rest()](StoredSettings& settings) { settings.SetString(key, text); };
     } else if (type == "float") {
-        write = [key, number = line.Number()](StoredSettings& settings) { settings.SetFloat(key, static_cast<float>(number)); };
+        write = [key, number = line.Number()](StoredSettings& settings) {
+            settings.SetFloat(key, static_cast<float>(number));
+        };
     } else if (type == "int") {
         const double number = line.Number();
         if (ToInt(number) != number) throw Failure(fmt::format("{} is not an int", number));

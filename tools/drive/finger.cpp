@@ -66,7 +66,9 @@ void Finger::Lift() {
 Vec2 Finger::AwaitPoint(std::string_view target, Locator locate) {
     std::optional<Vec2> point;
     const auto found = [&] {
-        return std::ranges::any_of(FindTargets(target), [&](Ref<SceneObject> object) { return (point = locate(*object)).has_value(); });
+        return std::ranges::any_of(FindTargets(target), [&](Ref<SceneObject> object) {
+            return (point = locate(*object)).has_value();
+        });
     };
     if (_session.WaitUntil(found, Patience)) return *point;
 

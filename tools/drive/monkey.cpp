@@ -34,7 +34,8 @@ void Monkey::Act() {
 Vec2 Monkey::Aim() {
     if (_random.Value() < AimedShare) {
         const auto objects = PressableObjects();
-        if (!objects.empty()) return *PressPoint(*objects[_random.Range(0, static_cast<int>(objects.size()))]);
+        if (!objects.empty())
+            return *PressPoint(*objects[_random.Range(0, static_cast<int>(objects.size()))]);
     }
     const float x = _random.Value();
     const float y = _random.Value();

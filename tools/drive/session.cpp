@@ -79,7 +79,8 @@ void Session::Store(const std::function<void(StoredSettings&)>& write) {
     if (_application) return writeThrough(Stored());
 
     const DataFolder folder(_setup.dataFolder);
-    StoredSettings settings(folder.Path(), [this](const std::string& problem) { Log(LogLevel::Warning, problem); });
+    StoredSettings settings(folder.Path(),
+                            [this](const std::string& problem) { Log(LogLevel::Warning, problem); });
     writeThrough(settings);
 }
 
@@ -97,13 +98,15 @@ void Session::Poll(std::vector<InputEvent>& events) {
 
 std::chrono::system_clock::time_point Session::WallClock() const {
     using namespace std::chrono;
-    return sys_days(2030y / January / 1) + round<system_clock::duration>(duration<double>(Elapsed() + _clockShift));
+    return sys_days(2030y / January / 1) +
+           round<system_clock::duration>(duration<double>(Elapsed() + _clockShift));
 }
 
 void Session::Log(LogLevel level, std::string_view message) {
     if (level == LogLevel::Info) return;
     _errorCount += level == LogLevel::Error;
-    fmt::print(stderr, "{} at {:.2f} s: {}\n", level == LogLevel::Error ? "error" : "warning", Elapsed(), message);
+    fmt::print(stderr, "{} at {:.2f} s: {}\n", level == LogLevel::Error ? "error" : "warning", Elapsed(),
+               message);
 }
 
 }  // namespace drive

@@ -16,7 +16,8 @@ namespace {
 constexpr float FaintestSeen = 0.05f;
 
 /// Where a finger tries, as fractions of a rectangle.
-constexpr std::array<Vec2, 5> Aims{{{0.5f, 0.5f}, {0.5f, 0.85f}, {0.5f, 0.15f}, {0.15f, 0.5f}, {0.85f, 0.5f}}};
+constexpr std::array<Vec2, 5> Aims{
+    {{0.5f, 0.5f}, {0.5f, 0.85f}, {0.5f, 0.15f}, {0.15f, 0.5f}, {0.85f, 0.5f}}};
 
 template <class Test>
 void Gather(const SceneObject& parent, const Test& test, std::vector<Ref<SceneObject>>& found) {
@@ -115,7 +116,8 @@ Ref<SceneObject> Obstacle(const SceneObject& object, Vec2 point) {
         return pressed && !pressed->GetObject().IsWithin(object) ? &pressed->GetObject() : nullptr;
     }
     if (!hit || hit->IsWithin(object)) return {};
-    if (const Ref<Control> control = object.GetComponentInParent<Control>(); control && control->TakesPresses()) {
+    if (const Ref<Control> control = object.GetComponentInParent<Control>();
+        control && control->TakesPresses()) {
         return hit->IsWithin(control->GetObject()) ? nullptr : hit;
     }
     return PaintOrder(*hit) > PaintOrder(object) ? hit : nullptr;
@@ -136,9 +138,10 @@ std::string Details(const SceneObject& object) {
 
     std::string details;
     if (EnabledOn<RichText>(object)) details += fmt::format(" \"{}\"", *TextOf(object));
-    if (control) details += fmt::format(" {}{}", control->GetType().name, control->IsInteractable() ? "" : " (off)");
-    return details + fmt::format(" [{:.0f},{:.0f} {:.0f}x{:.0f}]", seen->min.x, Screen::Height() - seen->max.y,
-                                 seen->Size().x, seen->Size().y);
+    if (control)
+        details += fmt::format(" {}{}", control->GetType().name, control->IsInteractable() ? "" : " (off)");
+    return details + fmt::format(" [{:.0f},{:.0f} {:.0f}x{:.0f}]", seen->min.x,
+                                 Screen::Height() - seen->max.y, seen->Size().x, seen->Size().y);
 }
 
 std::string DescribeTree(const SceneObject& object, std::size_t depth) {
@@ -153,8 +156,10 @@ std::string DescribeTree(const SceneObject& object, std::size_t depth) {
 }  // namespace
 
 std::vector<Ref<SceneObject>> FindTargets(std::string_view word) {
-    auto targets = ActiveObjectsWhere([word](const SceneObject& object) { return PathEndsWith(object, word); });
-    const auto labels = ActiveObjectsWhere([word](const SceneObject& object) { return EnabledOn<RichText>(object) && TextOf(object) == word; });
+    auto targets =
+        ActiveObjectsWhere([word](const SceneObject& object) { return PathEndsWith(object, word); });
+    const auto labels = ActiveObjectsWhere(
+        [word](const SceneObject& object) { return EnabledOn<RichText>(object) && TextOf(object) == word; });
     targets.insert(targets.end(), labels.begin(), labels.end());
     return targets;
 }
@@ -190,7 +195,8 @@ std::string WhyOutOfReach(const SceneObject& object) {
 std::vector<Ref<SceneObject>> PressableObjects() {
     return ActiveObjectsWhere([](const SceneObject& object) {
         const Ref<Control> control = object.GetComponent<Control>();
-        const bool answers = control ? control->IsInteractable() : object.GetComponent<PressListener>() && EnabledOn<Collider>(object);
+        const bool answers = control ? control->IsInteractable()
+                                     : object.GetComponent<PressListener>() && EnabledOn<Collider>(object);
         return answers && PressPoint(object);
     });
 }

@@ -58,7 +58,8 @@ std::string Digest() {
         add(fmt::format("{}={}\n", key, ToText(value)));
     });
     ForEachObject([&](const SceneObject& object) {
-        const auto bytes = std::bit_cast<std::array<char, sizeof(Mat4)>>(object.GetTransform().LocalToWorld());
+        const auto bytes =
+            std::bit_cast<std::array<char, sizeof(Mat4)>>(object.GetTransform().LocalToWorld());
         add({bytes.data(), bytes.size()});
     });
     // The letter keeps it from ever being compared as a number.

@@ -47,7 +47,9 @@ void DragTranslate::OnUpdate() {
     const auto from = GroundAt(touch->position - touch->delta);
     const auto to = GroundAt(touch->position);
     const float distance = from && to ? *to - *from : 0;
-    _velocity = touch->phase == TouchPhase::Began ? 0 : Lerp(_velocity, distance / seconds, VelocityResponse * seconds);
+    _velocity = touch->phase == TouchPhase::Began
+                    ? 0
+                    : Lerp(_velocity, distance / seconds, VelocityResponse * seconds);
     MoveBy(distance);
 }
 

@@ -10,9 +10,10 @@ constexpr float LipDarkness = 0.3f;
 constexpr float GlossAlpha = 0.3f;
 constexpr Color ShadowColor{0.08f, 0.09f, 0.22f, 0.35f};
 
-/// Shade is cool, so blue fades the least.
+/// Its weak channels fade the most, which keeps a darker colour from turning muddy.
 Color Darker(Color color, float amount) {
-    return color * Color{1 - amount, 1 - amount * 1.05f, 1 - amount * 0.7f, 1};
+    const Color deep{color.r * color.r / 4, color.g * color.g / 4, color.b * color.b / 3, color.a};
+    return Lerp(color, deep, amount);
 }
 
 Vec2 DirectionOf(Fill fill) {
@@ -108,7 +109,8 @@ void Image::PaintWhole(Painter& painter, Rect rect) {
     }
     if (lip > sunk) PaintLip(painter, rect, lip - sunk);
     const Color bottom = gradient ? gradient->WithAlpha(gradient->a * color.a) : Darker(color, shade);
-    PaintShape(painter, face, {color, bottom, face});
+    // Ending under the border keeps the face from showing as a fringe around it.
+    PaintShape(painter, Grown(face, -border / 2), {color, bottom, face});
     if (gloss > 0) PaintGloss(painter, face);
     if (border > 0) PaintBoxOutline(painter, rect, radius, border, borderColor);
 }

@@ -21,7 +21,7 @@ void ForEachEffect(const SceneObject& object, const Visitor& visit) {
 
 void CountInBatch(QuadList& quads, const Bitmap* bitmap, int count) {
     const QuadBatch* last = quads.batches.empty() ? nullptr : &quads.batches.back();
-    if (!last || last->bitmap != bitmap || last->renderTexture != 0) {
+    if (!last || last->bitmap != bitmap || last->renderTexture != 0 || last->clipped) {
         quads.batches.push_back({.bitmap = bitmap, .firstQuad = static_cast<int>(quads.vertices.size() / 4)});
     }
     quads.batches.back().quadCount += count;

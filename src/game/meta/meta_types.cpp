@@ -1,7 +1,10 @@
+#include "game/meta/sports/sports_so.h"
 #include "game/game_types.h"
 
 namespace game {
 
-void RegisterMetaTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterMetaTypes(TypeRegistry& types) {
+    types.Add<SportsSO>();
+}
 
 }  // namespace game

@@ -1,0 +1,32 @@
+#include "game/running/locations/race_location_data.h"
+
+namespace game {
+
+void CheckpointData::Describe(Type<CheckpointData>& type) {
+    type.Field("Distance", &CheckpointData::Distance).Main().Required();
+    type.Field("MonetaryReward", &CheckpointData::MonetaryReward);
+}
+
+void RaceLocationData::Describe(Type<RaceLocationData>& type) {
+    type.Field("ID", &RaceLocationData::ID).Required();
+    type.Field("TapToStartEnabled", &RaceLocationData::TapToStartEnabled);
+    type.Field("ShowGlobe", &RaceLocationData::ShowGlobe);
+    type.Field("GlobeTemplate", &RaceLocationData::GlobeTemplate);
+    type.Field("FinishTemplate", &RaceLocationData::FinishTemplate);
+    type.Field("ChestTemplate", &RaceLocationData::ChestTemplate);
+    type.Field("CompetitorsQty", &RaceLocationData::CompetitorsQty);
+    type.Field("MaxLegLevel", &RaceLocationData::MaxLegLevel);
+    type.Field("distances", &RaceLocationData::distances).Required();
+    type.Field("Name", &RaceLocationData::Name);
+    type.Field("LeagueID", &RaceLocationData::LeagueID);
+    type.Field("BackgroundTemplate", &RaceLocationData::BackgroundTemplate);
+    type.Field("RoadTemplate", &RaceLocationData::RoadTemplate);
+}
+
+float RaceLocationData::TotalRaceDistance() const {
+    float miles = 0;
+    for (const CheckpointData& checkpoint : distances) miles += checkpoint.Distance;
+    return miles;
+}
+
+}  // namespace game

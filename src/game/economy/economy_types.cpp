@@ -9,7 +9,8 @@ namespace game {
 void RegisterEconomyTypes(TypeRegistry& types) {
     types.Add<CurrencyController, Cash, Gems, Cups, Stamina, EnforceConcurrentCurrencyBetweenVersions>();
     types.Add<LegsSO, LegsSkateSO, LegsBoardBaseLevelSO, LegsBoardBaseLevelSkateSO>();
-    types.Add<IdleUpgradesData, PlayerSpeedUpgrade, BoostDurationUpgrade, GymBagUpgrade, GymTimingUpgrade, GymGlobalUpgrade>();
+    types.Add<IdleUpgradesData, PlayerSpeedUpgrade, BoostDurationUpgrade, GymBagUpgrade, GymTimingUpgrade,
+              GymGlobalUpgrade>();
 }
 
 }  // namespace game

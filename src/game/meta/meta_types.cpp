@@ -1,5 +1,5 @@
-#include "game/meta/sports/sports_so.h"
 #include "game/game_types.h"
+#include "game/meta/sports/sports_so.h"
 
 namespace game {
 

@@ -1,5 +1,5 @@
-#include "game/running/locations/race_locations_so.h"
 #include "game/game_types.h"
+#include "game/running/locations/race_locations_so.h"
 
 namespace game {
 

@@ -46,8 +46,7 @@ void LegsSO::SetCollection(std::vector<MergeData> legs) {
     for (const MergeData& leg : legsData) DebugLog::Info(leg.ToString());
 }
 
-void LegsSO::LoadJsonData(std::string_view json) {
-}
+void LegsSO::LoadJsonData(std::string_view) {}
 
 int LegsSO::Level() const {
     const std::string id = LegID();

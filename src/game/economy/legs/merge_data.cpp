@@ -27,8 +27,9 @@ const TemplateLoader& MergeData::Template() {
 
 std::string MergeData::ToString() const {
     const MergeData* result = MergeResult();
-    return Format("ID:{0} - NAME: {1}- LEVEL:{2}- RESULT:{3}- SPEED:{4}- BOOST:{5}- DPAYOUT:{6}- PRICE:{7}", ID, Name,
-                  Level, result ? result->ID : "", Speed, SpeedBoostMultiplier, DistancePayout, PriceIncrement);
+    return Format("ID:{0} - NAME: {1}- LEVEL:{2}- RESULT:{3}- SPEED:{4}- BOOST:{5}- DPAYOUT:{6}- PRICE:{7}",
+                  ID, Name, Level, result ? result->ID : "", Speed, SpeedBoostMultiplier, DistancePayout,
+                  PriceIncrement);
 }
 
 }  // namespace game

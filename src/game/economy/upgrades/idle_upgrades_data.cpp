@@ -35,7 +35,8 @@ std::string IdleUpgradesData::GetCostString(std::string_view upgradeType) const 
 
 bool IdleUpgradesData::CanBuyUpgrade(std::string_view upgradeType, std::string_view currencyType) const {
     const Ref<UpgradeData> upgrade = GetUpgrade(upgradeType);
-    return upgrade && CurrencyController::Instance()->GetCurrency(currencyType)->Current() >= upgrade->GetCost();
+    return upgrade &&
+           CurrencyController::Instance()->GetCurrency(currencyType)->Current() >= upgrade->GetCost();
 }
 
 bool IdleUpgradesData::TryIncreaseLevel(std::string_view upgradeType, std::string_view currencyType) const {

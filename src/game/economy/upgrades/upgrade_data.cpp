@@ -32,7 +32,8 @@ float UpgradeData::ProgressAt(int level) const {
 
 int UpgradeData::GetCost() const {
     constexpr float Unit = 5;
-    const float onCurve = Lerp(static_cast<float>(minCost), static_cast<float>(maxCost), ProgressAt(UpgradeLevel()));
+    const float onCurve =
+        Lerp(static_cast<float>(minCost), static_cast<float>(maxCost), ProgressAt(UpgradeLevel()));
     return ToInt(double{Unit} * std::max(RoundToInt(std::floor(onCurve) / Unit), 1));
 }
 

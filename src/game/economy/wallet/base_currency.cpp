@@ -22,7 +22,8 @@ void BaseCurrency::Add(int amount) {
 }
 
 void BaseCurrency::Add(int amount, float multiplier) {
-    if (AddValidation(amount, multiplier)) Credit(CeilToInt(std::max(multiplier, 1.0f) * static_cast<float>(amount)));
+    if (AddValidation(amount, multiplier))
+        Credit(CeilToInt(std::max(multiplier, 1.0f) * static_cast<float>(amount)));
 }
 
 void BaseCurrency::Credit(int amount) {
@@ -54,11 +55,11 @@ int BaseCurrency::GetVisualQty(int amount) const {
     return visualCoinValue == 0 ? 0 : std::min(amount / visualCoinValue, maxVisualCoinsQty);
 }
 
-void BaseCurrency::Emit(Vec3 worldPoint, int amount) {
+void BaseCurrency::Emit(Vec3, int amount) {
     Add(amount);
 }
 
-void BaseCurrency::Emit(Vec2 screenPoint, int amount) {
+void BaseCurrency::Emit(Vec2, int amount) {
     Add(amount);
 }
 

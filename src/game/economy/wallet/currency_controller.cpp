@@ -40,7 +40,8 @@ bool CurrencyController::Substract(std::string_view currencyType, int amount) {
     return paid;
 }
 
-void EnforceConcurrentCurrencyBetweenVersions::Describe(Type<EnforceConcurrentCurrencyBetweenVersions>& type) {
+void EnforceConcurrentCurrencyBetweenVersions::Describe(
+    Type<EnforceConcurrentCurrencyBetweenVersions>& type) {
     type.Field("oldMoneyKey", &EnforceConcurrentCurrencyBetweenVersions::oldMoneyKey);
     type.Field("currencyToOverride", &EnforceConcurrentCurrencyBetweenVersions::currencyToOverride);
 }

@@ -19,7 +19,9 @@ struct SportsData {
     void SetUnlocked(bool /*value*/) const { Unlock(); }
     bool IsUnlockable() const { return UnlocksBeatingCheckpoint > 0; }
     /// Which leg is bought at the worn level; null when the table starts above it.
-    const LegBoardData* GetBoardLegLast() const { return LegsBoardBaseLevelData->FindLast(LegsData->Level()); }
+    const LegBoardData* GetBoardLegLast() const {
+        return LegsBoardBaseLevelData->FindLast(LegsData->Level());
+    }
 
     std::string ID;
     std::string Name;

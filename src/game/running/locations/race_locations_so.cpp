@@ -25,7 +25,8 @@ void RaceLocationsSO::Describe(Type<RaceLocationsSO>& type) {
     type.Field("onContinueButtonDefaultBehaviour", &RaceLocationsSO::onContinueButtonDefaultBehaviour);
     type.Field("ID", &RaceLocationsSO::id).Required();
     type.Field("locationsVisualTemplates", &RaceLocationsSO::locationsVisualTemplates);
-    type.Field("increaseVisualLocationEveryNCheckpoints", &RaceLocationsSO::increaseVisualLocationEveryNCheckpoints);
+    type.Field("increaseVisualLocationEveryNCheckpoints",
+               &RaceLocationsSO::increaseVisualLocationEveryNCheckpoints);
     type.Method("LoadNextRaceScene", &RaceLocationsSO::LoadNextRaceScene);
 }
 
@@ -69,7 +70,8 @@ void RaceLocationsSO::SetCurrentVisualLocationIndex(int index) {
 }
 
 void RaceLocationsSO::IncreaseVisualLocationIndex() {
-    if ((CurrentLocation().DistanceIndex() + 1) % std::max(increaseVisualLocationEveryNCheckpoints, 1) != 0) return;
+    if ((CurrentLocation().DistanceIndex() + 1) % std::max(increaseVisualLocationEveryNCheckpoints, 1) != 0)
+        return;
     SetCurrentVisualLocationIndex(CurrentVisualLocationIndex() + 1);
 }
 

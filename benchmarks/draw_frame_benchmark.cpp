@@ -52,22 +52,15 @@ QuadList Canvas(const Bitmap& atlas, int count) {
     return canvas;
 }
 
-/// About 60,000 triangles, a quarter of them in a hundred separate limbs, under 300 canvas quads.
-void DrawFrame(benchmark::State& state) {
-    const Mesh scenery = Scenery();
-    const Mesh limb = Limb();
-    View view{
-        .position = {0, 4, -8}, .rotation = FromEuler({15, 0, 0}), .viewport = {{0, 0}, DesignedScreen}};
+View EmptyView() {
+    View view{.position = {0, 4, -8}, .rotation = FromEuler({15, 0, 0}), .viewport = {{0, 0}, DesignedScreen}};
     view.worldToCamera = glm::translate(glm::mat4_cast(glm::inverse(view.rotation)), -view.position);
     view.projection = glm::perspectiveLH_NO(1.0f, DesignedScreen.x / DesignedScreen.y, 0.3f, 300.0f);
-    for (int i = 0; i < 6; ++i) view.meshes.push_back({&scenery, glm::translate(Mat4{1}, {0, 0, 20 * i})});
-    for (int i = 0; i < 100; ++i) {
-        view.meshes.push_back({&limb, glm::translate(Mat4{1}, {i % 5 - 2, 0.3f + i % 4 * 0.4f, i / 8})});
-    }
-    const Bitmap atlas{256, 256, std::vector<std::uint8_t>(std::size_t{256} * 256 * 4, 255), 1};
-    const QuadList canvas = Canvas(atlas, 300);
-    const DrawList frame{DesignedScreen, {&view, 1}, &canvas};
+    return view;
+}
 
+void Measure(benchmark::State& state, const View& view, const QuadList* canvas) {
+    const DrawList frame{DesignedScreen, {&view, 1}, canvas};
     platform::OffscreenRenderer renderer(app::AssetsFolder());
     renderer.Draw(frame);
     renderer.Finish();
@@ -75,13 +68,33 @@ void DrawFrame(benchmark::State& state) {
         renderer.Draw(frame);
         renderer.Finish();
     }
+}
 
-    double triangles = 0;
-    for (const MeshDraw& draw : view.meshes) triangles += static_cast<double>(draw.mesh->solid.size()) / 3;
-    state.counters["triangles"] = triangles;
-    state.counters["calls"] = renderer.DrawCalls();
+/// About 60,000 triangles, a quarter of them in a hundred separate limbs, under 300 canvas quads.
+void DrawFrame(benchmark::State& state) {
+    const Mesh scenery = Scenery();
+    const Mesh limb = Limb();
+    View view = EmptyView();
+    for (int i = 0; i < 6; ++i) view.meshes.push_back({&scenery, glm::translate(Mat4{1}, {0, 0, 20 * i})});
+    for (int i = 0; i < 100; ++i) {
+        view.meshes.push_back({&limb, glm::translate(Mat4{1}, {i % 5 - 2, 0.3f + i % 4 * 0.4f, i / 8})});
+    }
+    const Bitmap atlas{256, 256, std::vector<std::uint8_t>(std::size_t{256} * 256 * 4, 255), NewBitmapId()};
+    const QuadList canvas = Canvas(atlas, 300);
+    Measure(state, view, &canvas);
+}
+
+/// Every pixel smoothed and filled once: the sky and a bare plain.
+void DrawFrameFloor(benchmark::State& state) {
+    Mesh plain;
+    Add(plain, shapes::Plane({600, 600}), {0, 0, 0}, {0.4f, 0.8f, 0.3f});
+    plain.Seal();
+    View view = EmptyView();
+    view.meshes.push_back({&plain});
+    Measure(state, view, nullptr);
 }
 
 BENCHMARK(DrawFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DrawFrameFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -30,8 +30,10 @@ void main() {
 
     vec3 n = normalize(normalToWorld * normal);
     vec3 towardsEye = normalize(eye.xyz - point.xyz * eye.w);
-    float sunlight = smoothstep(-0.25, 0.85, dot(n, towardsSun));
+    float sunlight = smoothstep(-0.4, 0.8, dot(n, towardsSun));
     vec3 light = mix(mix(shade, bounce, max(-n.y, 0.0)), sun, sunlight);
+    // A colour deepens in the shade, which would otherwise turn the warm ones grey.
+    light *= mix(color.rgb * 0.4 + 0.7, vec3(1.0), sunlight);
 
     // Level ground is always seen at a low angle, and would be all rim.
     float edge = 1.0 - abs(dot(n, towardsEye));

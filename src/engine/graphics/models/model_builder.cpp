@@ -16,6 +16,7 @@ namespace {
 constexpr Color ShadowColor{0.08f, 0.1f, 0.28f, 0.3f};
 /// Keeps a shadow clear of the ground that it lies on.
 constexpr float ShadowLift = 0.02f;
+constexpr int ShadowSides = 16;
 constexpr int DeepestNesting = 24;
 constexpr std::size_t MostVertices = 1'000'000;
 
@@ -174,7 +175,7 @@ private:
 
     void AddShape(const ModelPart& part, const Mat4& place, Style style) {
         if (part.shadow) {
-            style = {part.color.empty() ? ShadowColor : style.color, 0, 1, 0, part.sides.value_or(12)};
+            style = {part.color.empty() ? ShadowColor : style.color, 0, 1, 0, part.sides.value_or(ShadowSides)};
         }
         const Color bottom = style.color.value_or(Color::White());
         const Color top = part.gradient.empty() ? bottom : Resolve(part.gradient);

@@ -1,0 +1,115 @@
+#include "engine/device/display.h"
+#include "engine/graphics/cameras/camera_rig.h"
+#include "engine/graphics/constraints/constraint.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+MATCHER_P(IsNear, expected, testing::PrintToString(std::array{expected.x, expected.y, expected.z})) {
+    *result_listener << arg.x << ", " << arg.y << ", " << arg.z;
+    return glm::distance(arg, expected) < 0.02f;
+}
+
+class CameraTest : public EngineTest, public Display {
+protected:
+    CameraTest() { setup.devices.display = this; }
+
+    Vec2 Size() const override { return screen; }
+    static Transform& Place(std::string_view name) { return FindObject(name)->GetTransform(); }
+
+    Vec2 screen = DesignedScreen;
+};
+
+TEST_F(CameraTest, ScreenPointsRaysAndWorldPointsAgree) {
+    for (const char* lens : {"fieldOfView: 40", "orthographicSize: 6"}) {
+        const auto camera = Build(fmt::format(R"(
+- name: Camera
+  at: [1, 4, -6]
+  rotate: [20, 10, 5]
+  components: [Camera: {{{}, lensShift: [0.1, 0.2], viewport: [0, 0.3, 1, 1]}}])", lens))->GetComponent<Camera>();
+        const Vec3 point{2, 1, 3};
+        const Vec3 seen = camera->WorldToScreenPoint(point);
+        const Ray ray = camera->ScreenPointToRay(seen);
+
+        EXPECT_THAT(camera->ScreenToWorldPoint(seen), IsNear(point)) << lens;
+        EXPECT_THAT(ray.PointAt(glm::distance(ray.origin, point)), IsNear(point)) << lens;
+    }
+}
+
+TEST_F(CameraTest, TheFramingKeepsInStepWithTheCanvasOnAnyScreen) {
+    Build(R"(
+- {name: Middle, components: [Camera: {fieldOfView: 90}]}
+- {name: Bottom, components: [Camera: {fieldOfView: 90, anchor: 0}]}
+)");
+    const auto seenBy = [](const char* name) { return Get<Camera>(name)->WorldToScreenPoint({1, -3, 4.8f}); };
+
+    EXPECT_THAT(seenBy("Middle"), IsNear(Vec3(370, 180, 4.8f)));
+    screen = {1080, 2520};
+    EXPECT_THAT(seenBy("Middle"), IsNear(Vec3(740, 660, 4.8f)));
+    EXPECT_THAT(seenBy("Bottom"), IsNear(Vec3(740, 360, 4.8f)));
+    screen = {720, 960};
+    EXPECT_THAT(seenBy("Bottom"), IsNear(Vec3(460, 180, 4.8f)));
+}
+
+TEST_F(CameraTest, TheRigGlidesToTheLeadingShotAndSoloBeatsPriority) {
+    Build(R"(
+- {name: Camera, tag: MainCamera, components: [Camera, CameraRig: {blendTime: 1, blendEase: Linear}]}
+- {name: High, at: [10, 0, 0], components: [VirtualCamera: {priority: 20, fieldOfView: 40}]}
+- {name: Low, components: [VirtualCamera: {priority: 10, fieldOfView: 60}]}
+)");
+    Step();
+    EXPECT_THAT(Place("Camera").Position(), IsNear(Vec3(10, 0, 0)));
+
+    CameraRig::SetSolo(Get<VirtualCamera>("Low"));
+    Step(30);
+    EXPECT_THAT(Place("Camera").Position(), IsNear(Vec3(5, 0, 0)));
+    EXPECT_NEAR(Camera::Main()->FieldOfView(), 50, 0.1);
+
+    FindObject("Low")->Destroy();
+    Step(62);
+    EXPECT_THAT(Place("Camera").Position(), IsNear(Vec3(10, 0, 0)));
+}
+
+TEST_F(CameraTest, ADampedShotLeapsWithItsTargetAndShakesOnlyWhileAsked) {
+    Build(R"(
+- {name: Camera, components: [Camera, CameraRig]}
+- {name: Runner}
+- {name: Shot, components: [VirtualCamera: {follow: Runner, followOffset: [0, 0, -5], damping: 1}]}
+)");
+    const auto run = [&](float metres) {
+        Place("Runner").Translate({0, 0, metres});
+        Step();
+        return Place("Camera").Position() - Place("Runner").Position();
+    };
+    for (int frame = 0; frame < 200; ++frame) run(0.25f);
+    const Vec3 trailing = run(0.25f);
+    EXPECT_LT(trailing.z, -7);
+    EXPECT_THAT(run(-50), IsNear(trailing));
+
+    Get<VirtualCamera>("Shot")->SetAmplitudeGain(5);
+    EXPECT_THAT(run(0.25f), testing::Not(IsNear(trailing)));
+    Get<VirtualCamera>("Shot")->SetAmplitudeGain(0);
+    EXPECT_THAT(run(0.25f), IsNear(trailing));
+}
+
+TEST_F(CameraTest, ConstraintsFollowTheirLivingSources) {
+    Build(R"(
+- {name: A, at: [4, 0, 0], rotate: [0, 90, 0]}
+- {name: B, at: [0, 8, 0]}
+- {name: Between, components: [PositionConstraint: [{transform: A, weight: 3}, B]]}
+- {name: Turned, components: [RotationConstraint: A]}
+- {name: Label, components: [LookAtConstraint: {sources: A, offset: [0, 180, 0]}]}
+)");
+    Step();
+    EXPECT_THAT(Place("Between").Position(), IsNear(Vec3(3, 2, 0)));
+    EXPECT_THAT(Place("Turned").Forward(), IsNear(axis::Right));
+    EXPECT_THAT(Place("Label").Forward(), IsNear(-axis::Right));
+
+    FindObject("A")->Destroy();
+    Step(2);
+    EXPECT_THAT(Place("Between").Position(), IsNear(Vec3(0, 8, 0)));
+}
+
+}  // namespace
+}  // namespace engine

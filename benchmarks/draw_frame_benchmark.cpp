@@ -53,7 +53,8 @@ QuadList Canvas(const Bitmap& atlas, int count) {
 }
 
 View EmptyView() {
-    View view{.position = {0, 4, -8}, .rotation = FromEuler({15, 0, 0}), .viewport = {{0, 0}, DesignedScreen}};
+    View view{
+        .position = {0, 4, -8}, .rotation = FromEuler({15, 0, 0}), .viewport = {{0, 0}, DesignedScreen}};
     view.worldToCamera = glm::translate(glm::mat4_cast(glm::inverse(view.rotation)), -view.position);
     view.projection = glm::perspectiveLH_NO(1.0f, DesignedScreen.x / DesignedScreen.y, 0.3f, 300.0f);
     return view;

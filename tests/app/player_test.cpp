@@ -30,8 +30,15 @@ constexpr std::string_view ButtonScene = R"(
 class PlayerTest : public EngineTest {
 protected:
     ChildProcess Start(const Words& environment, const Words& options) {
-        Words command{"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER",
-                      "XDG_RUNTIME_DIR=" + setup.dataFolder.string(), "SDL_AUDIODRIVER=none"};
+        Words command{"env",
+                      "-u",
+                      "DISPLAY",
+                      "-u",
+                      "WAYLAND_DISPLAY",
+                      "-u",
+                      "SDL_VIDEODRIVER",
+                      "XDG_RUNTIME_DIR=" + setup.dataFolder.string(),
+                      "SDL_AUDIODRIVER=none"};
         command.insert(command.end(), environment.begin(), environment.end());
         command.insert(command.end(), {program, "--data-dir", setup.dataFolder / "data"});
         command.insert(command.end(), options.begin(), options.end());
@@ -46,8 +53,10 @@ protected:
 
     /// Starts an X server whose screen can be read from a file, and returns the setting that names it.
     std::string StartDisplay() {
-        _server.emplace(Words{"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x480x24", ScreenWidth),
-                              "-nolisten", "tcp", "-noreset", "-fbdir", setup.dataFolder}, NewOutput());
+        _server.emplace(
+            Words{"Xvfb", "-displayfd", "1", "-screen", "0", fmt::format("{}x480x24", ScreenWidth),
+                  "-nolisten", "tcp", "-noreset", "-fbdir", setup.dataFolder},
+            NewOutput());
         std::string number;
         EXPECT_TRUE(Eventually([&] {
             std::istringstream lines(_server->Output());

@@ -15,10 +15,12 @@ namespace engine {
 ChildProcess::ChildProcess(const std::vector<std::string>& command, std::filesystem::path outputFile)
     : _outputFile(std::move(outputFile)) {
     std::vector<char*> arguments(command.size() + 1);
-    std::ranges::transform(command, arguments.begin(), [](auto& word) { return const_cast<char*>(word.c_str()); });
+    std::ranges::transform(command, arguments.begin(),
+                           [](auto& word) { return const_cast<char*>(word.c_str()); });
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, _outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, _outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
     const int error = posix_spawnp(&_id, arguments[0], &files, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&files);

@@ -27,7 +27,9 @@ TEST_F(CameraTest, ScreenPointsRaysAndWorldPointsAgree) {
 - name: Camera
   at: [1, 4, -6]
   rotate: [20, 10, 5]
-  components: [Camera: {{{}, lensShift: [0.1, 0.2], viewport: [0, 0.3, 1, 1]}}])", lens))->GetComponent<Camera>();
+  components: [Camera: {{{}, lensShift: [0.1, 0.2], viewport: [0, 0.3, 1, 1]}}])",
+                                              lens))
+                                ->GetComponent<Camera>();
         const Vec3 point{2, 1, 3};
         const Vec3 seen = camera->WorldToScreenPoint(point);
         const Ray ray = camera->ScreenPointToRay(seen);

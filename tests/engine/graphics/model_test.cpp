@@ -48,7 +48,8 @@ TEST_F(ModelTest, EveryShapeIsClosedAndFacesOutwards) {
         {"box: 1, scatter: 7, area: [50, 0, 50]", 7},
     };
     for (const auto& [shape, volume] : cases) {
-        EXPECT_NEAR(VolumeOf(MeshOf(fmt::format("{{{}, sides: 64}}", shape))), volume, volume * 0.015f) << shape;
+        EXPECT_NEAR(VolumeOf(MeshOf(fmt::format("{{{}, sides: 64}}", shape))), volume, volume * 0.015f)
+            << shape;
     }
 }
 
@@ -79,8 +80,8 @@ TEST_F(ModelTest, MistakesAreFoundOnLoadingAndSayWhere) {
         {"{model: Loop}", "includes itself"},
     };
     for (const auto& sample : cases) {
-        EXPECT_THAT([&] { MeshOf(sample.first); },
-                    testing::ThrowsMessage<ContentError>(AllOf(HasSubstr(".yaml:1"), HasSubstr(sample.second))));
+        EXPECT_THAT([&] { MeshOf(sample.first); }, testing::ThrowsMessage<ContentError>(AllOf(
+                                                       HasSubstr(".yaml:1"), HasSubstr(sample.second))));
     }
 }
 

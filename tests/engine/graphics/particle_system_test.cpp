@@ -12,7 +12,8 @@ TEST_F(ParticleSystemTest, BurstsAndRateEmitOnTimeUpToTheLimit) {
 - name: Effect
   components:
     - ParticleSystem: {rate: 10, bursts: [5, {time: 0.7, count: 20}], looping: true, lifetime: 9, maxParticles: 60}
-)")->GetComponent<ParticleSystem>();
+)")
+                            ->GetComponent<ParticleSystem>();
 
     Play(0.55f);
     EXPECT_EQ(effect->ParticleCount(), 5 + 5);

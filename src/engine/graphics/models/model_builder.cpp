@@ -175,7 +175,8 @@ private:
 
     void AddShape(const ModelPart& part, const Mat4& place, Style style) {
         if (part.shadow) {
-            style = {part.color.empty() ? ShadowColor : style.color, 0, 1, 0, part.sides.value_or(ShadowSides)};
+            style = {part.color.empty() ? ShadowColor : style.color, 0, 1, 0,
+                     part.sides.value_or(ShadowSides)};
         }
         const Color bottom = style.color.value_or(Color::White());
         const Color top = part.gradient.empty() ? bottom : Resolve(part.gradient);

@@ -4,6 +4,7 @@
 
 #include "drive/sight.h"
 #include "engine/engine.h"
+#include "game/ui/windows/window_manager.h"
 
 namespace drive {
 using namespace engine;
@@ -42,6 +43,14 @@ std::string LabelText(const std::string& target) {
     return *unseen;
 }
 
+std::string IsWindowOpen(const std::string& windowClass) {
+    if (!Runtime::Current().Types().Find(windowClass))
+        throw Failure(fmt::format("there is no class {}", windowClass));
+    const auto window =
+        game::WindowManager::Instance() ? game::WindowManager::GetWindow(windowClass) : nullptr;
+    return window && window->IsOpen() ? "1" : "0";
+}
+
 std::string ObjectCount() {
     int count = 0;
     ForEachObject([&](const SceneObject&) { ++count; });
@@ -77,6 +86,7 @@ const std::map<std::string_view, std::string (*)()> PlainValues{
 const std::map<std::string_view, std::string (*)(const std::string&)> NamedValues{
     {"stored", &StoredValue},
     {"text", &LabelText},
+    {"open", &IsWindowOpen},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/math/math.h"
 
 namespace engine {
@@ -21,6 +23,8 @@ public:
     virtual Vec2 Size() const = 0;
     /// The part that no notch or system bar covers.
     virtual Rect SafeArea() const { return {{0, 0}, Size()}; }
+    /// The language that the player has set for what is displayed, such as "es_MX"; empty when unknown.
+    virtual std::string Locale() const { return {}; }
 };
 
 }  // namespace engine

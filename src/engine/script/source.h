@@ -30,6 +30,8 @@ public:
     }
 
     T Get(const ScriptArgs& args) const { return _source ? _source->Get(args).template As<T>() : _constant; }
+    /// For a node's title: what content gave, unless that is worked out at run time.
+    const T& Constant() const { return _constant; }
     /// For a component's field, outside any script.
     T Get(SceneObject& self) const { return Get(ScriptArgs{self, self}); }
 
@@ -50,6 +52,10 @@ public:
 protected:
     /// Empty when the target is gone.
     Ref<SceneObject> Target(const ScriptArgs& args) const { return target ? target->Get(args) : args.self; }
+    /// For a title.
+    std::string TargetName() const {
+        return target && target->Constant() ? target->Constant()->Name() : "Self";
+    }
 
 private:
     std::optional<ObjectSource> target;

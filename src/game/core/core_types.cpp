@@ -1,12 +1,29 @@
+#include "game/core/cameras/camera_dragger.h"
+#include "game/core/cameras/camera_shake_enforcer.h"
+#include "game/core/cameras/solo_virtual_camera_controller.h"
 #include "game/core/events/event_listeners.h"
 #include "game/core/pools/object_pooler.h"
+#include "game/core/pools/particles_pooler.h"
+#include "game/core/pools/simple_particle.h"
 #include "game/core/saving/data_manager.h"
+#include "game/core/saving/instruction_save_data_manager.h"
+#include "game/core/scene_helpers/blobl_shadow_controller.h"
+#include "game/core/scene_helpers/destroy_components.h"
+#include "game/core/scene_helpers/markers.h"
+#include "game/core/scene_helpers/number_id_checker_with_gid_key.h"
+#include "game/core/scene_helpers/timer_controller.h"
 #include "game/core/scheduling/action_scheduler.h"
 #include "game/core/singletons/persist_across_scenes.h"
 #include "game/core/singletons/systems_data_so.h"
+#include "game/core/sound/sound_manager.h"
+#include "game/core/sound/trigger_haptic.h"
 #include "game/core/state/ui_state_manager.h"
 #include "game/core/variables/runtime_anchor.h"
 #include "game/core/variables/variables.h"
+#include "game/core/widgets/font_manager.h"
+#include "game/core/widgets/rich_text_string_formatter.h"
+#include "game/core/widgets/setting_change.h"
+#include "game/core/widgets/tween_animations_to_unscaled.h"
 #include "game/game_types.h"
 
 namespace game {
@@ -16,9 +33,14 @@ void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<EventManager, FloatEventListener, IntEventListener, StringEventListener>();
     types
         .Add<FloatVariable, IntVariable, EaseVariable, ColorVariable, TransformAnchor, RectTransformAnchor>();
-    types.Add<ObjectPooler>();
-    types.Add<DataManager>();
     types.Add<UIStateManager, UIStateAllClosed, UIStatePopUpOpen>();
+    types.Add<ObjectPooler, ParticlesPooler, SimpleParticle>();
+    types.Add<DataManager, InstructionSaveDataManager>();
+    types.Add<StovelSoundManger, SoundManager, BackgroundSound, TriggerHaptic>();
+    types.Add<SettingChange, RichTextStringFormatter, FontAsset, FontManager, TweenAnimationsToUnscaled>();
+    types.Add<CameraShakeEnforcer, SoloVirtualCameraController, CameraDragger>();
+    types.Add<TimerController, NumberIDCheckerWithGidKey, DestroyComponents, BloblShadowController,
+              ShaderPropertiesDatabase, FacebookInit, GameAnalyticsInit>();
 }
 
 }  // namespace game

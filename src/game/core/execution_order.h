@@ -8,5 +8,8 @@ inline constexpr int EventBus = -400;
 inline constexpr int SaveCoordinator = -300;
 inline constexpr int Pools = -200;
 inline constexpr int Manager = -100;
+/// After the managers, and before the registry that initializes them.
+inline constexpr int Window = -60;
+inline constexpr int WindowRegistry = -50;
 
 }  // namespace game::order

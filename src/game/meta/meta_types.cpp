@@ -1,10 +1,13 @@
 #include "game/game_types.h"
+#include "game/meta/settings/game_settings_window.h"
+#include "game/meta/settings/scene_loader_window.h"
 #include "game/meta/sports/sports_so.h"
 
 namespace game {
 
 void RegisterMetaTypes(TypeRegistry& types) {
     types.Add<SportsSO>();
+    types.Add<GameSettingsWindow, SceneLoaderWindow>();
 }
 
 }  // namespace game

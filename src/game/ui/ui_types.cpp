@@ -1,7 +1,20 @@
 #include "game/game_types.h"
+#include "game/ui/coins/money_poof_pool.h"
+#include "game/ui/localization/localization_language_change_ui.h"
+#include "game/ui/localization/localized_element.h"
+#include "game/ui/windows/instruction_window.h"
+#include "game/ui/windows/window_base_alpha_animated.h"
+#include "game/ui/windows/window_base_animated.h"
+#include "game/ui/windows/window_manager.h"
 
 namespace game {
 
-void RegisterUiTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterUiTypes(TypeRegistry& types) {
+    types
+        .Add<WindowManagerImpl, WindowBase, WindowBaseAnimated, WindowBaseAlphaAnimated, InstructionWindow>();
+    types.Add<MoneyPoofPool, MoneyPoofWindow>();
+    types.Add<LocalizationData, LocalizationManager, LocalizedElement, LocalizedElementFormat,
+              LocalizationLanguageChangeUI, SetLocalizationLanguage>();
+}
 
 }  // namespace game

@@ -65,6 +65,11 @@ Vec2 GameWindow::Size() const {
     return ScreenWithin(_pixels);
 }
 
+std::string GameWindow::Locale() const {
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> preferred(SDL_GetPreferredLocales(), &SDL_free);
+    return preferred && preferred->language ? preferred->language : "";
+}
+
 void GameWindow::Poll(std::vector<InputEvent>& events) {
     events.insert(events.end(), _events.begin(), _events.end());
     _events.clear();

@@ -31,6 +31,7 @@ public:
     bool Hidden() const { return _hidden; }
 
     engine::Vec2 Size() const override;
+    std::string Locale() const override;
     void Poll(std::vector<engine::InputEvent>& events) override;
     void Draw(const engine::DrawList& frame) override;
     void Capture(const engine::View& view, engine::Bitmap& picture) override;

@@ -1,5 +1,6 @@
 #include "game/core/saving/data_manager.h"
 
+#include "engine/script/save_slot.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/saving/player_data.h"
 
@@ -40,6 +41,7 @@ void DataManager::Describe(Type<DataManager>& type) {
 
 void DataManager::OnCreate() {
     _isReady = true;
+    resetDataSignal.Raise(GetObject());
     EventManager::Instance()->RegisterForEvent(resetDataEventName, {this, [this] { ResetData(); }});
 }
 
@@ -87,6 +89,7 @@ void DataManager::SaveAllData() {
     if (_appQuitting) return;
     FirstError error;
     error.Try([] { PlayerData::Instance().SaveData(); });
+    Guarded(this, [] { SaveSlot::Current().Save(); });
     error.Try([this] { SaveAllSaves(); });
     Stored().Flush();
     error.Rethrow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/script/signal.h"
 #include "game/core/singletons/lazy_singleton.h"
 
 namespace game {
@@ -47,7 +48,7 @@ private:
     void OnDestroy() override;
 
     std::string resetDataEventName;
-    std::string resetDataSignal;
+    Signal resetDataSignal;
 
     std::vector<Ref<ISave>> _saves;
     bool _isReady = false;

@@ -1,0 +1,59 @@
+#include "game/ui/localization/localization_manager.h"
+
+#include "engine/text/format.h"
+#include "game/core/events/event_manager.h"
+#include "game/ui/localization/localized_element.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view LanguageKey = "UserLanguage";
+
+}  // namespace
+
+void LocalizationManager::Describe(Type<LocalizationManager>& type) {
+    type.Field("languageChangedEvent", &LocalizationManager::languageChangedEvent);
+    type.Method("SetLanguage", &LocalizationManager::SetLanguage);
+    type.Method("RefreshLocalizedElements", &LocalizationManager::RefreshLocalizedElements);
+}
+
+void LocalizationManager::OnCreate() {
+    Data()->Init();
+    languageChangedEvent.Invoke(LocalizationLanguage());
+}
+
+int LocalizationManager::LocalizationLanguage() {
+    if (Stored().HasKey(LanguageKey)) return Stored().GetInt(LanguageKey);
+    const int native = NativeLanguage();
+    Stored().SetInt(LanguageKey, native);
+    languageChangedEvent.Invoke(native);
+    return native;
+}
+
+void LocalizationManager::SetLocalizationLanguage(int language) {
+    if (language == LocalizationLanguage()) return;
+    Stored().SetInt(LanguageKey, language);
+    languageChangedEvent.Invoke(language);
+    RefreshLocalizedElements();
+}
+
+void LocalizationManager::RefreshLocalizedElements() {
+    for (const auto element : FindObjectsOfType<LocalizedElement>()) element->UpdateLanguage();
+    EventManager::Instance()->RaiseEvent(Events::OnLocalizationChangedEvent);
+}
+
+std::string LocalizationManager::GetLocalizedOrdinalSufix(int number) {
+    if (number <= 0) return std::to_string(number);
+    const int last = number % 100 >= 11 && number % 100 <= 13 ? 0 : number % 10;
+    if (LocalizationLanguage() == esES) return last == 1 || last == 3 ? "er" : "o";
+    return last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
+}
+
+std::string LocalizationManager::GetFormatedTime(float seconds) {
+    // Rounded once, so that no field can reach 60 or 100.
+    const int hundredths = RoundToInt(std::max(seconds, 0.0f) * 100.0);
+    return Format("{0}:{1}.{2}", FormatValue(hundredths / 6000, "00"),
+                  FormatValue(hundredths / 100 % 60, "00"), FormatValue(hundredths % 100, "00"));
+}
+
+}  // namespace game

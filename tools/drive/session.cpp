@@ -88,7 +88,7 @@ void Session::Shoot(const std::filesystem::path& file) {
     const int errorsBefore = _errorCount;
     _application->GetRuntime().Draw();
     if (_errorCount != errorsBefore) throw Failure("the frame could not be drawn");
-    _renderer.SavePng(file);
+    _renderer.SavePng(file, ToInt(_setup.windowSize.x));
 }
 
 void Session::Poll(std::vector<InputEvent>& events) {

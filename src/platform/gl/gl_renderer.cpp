@@ -8,8 +8,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color BarColor{0.08f, 0.09f, 0.18f};
-
 glm::ivec2 Pixels(Vec2 point) {
     return {RoundToInt(point.x), RoundToInt(point.y)};
 }

@@ -10,6 +10,8 @@
 
 namespace platform {
 
+inline constexpr engine::Color BarColor{0.08f, 0.09f, 0.18f};
+
 /// Draws frames with OpenGL ES 3.0 into a picture of its own, which can then be shown or read. A
 /// context must be current from before it is made until it is gone.
 class GlRenderer final : public engine::Renderer {

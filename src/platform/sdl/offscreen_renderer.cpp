@@ -6,6 +6,24 @@
 #include "platform/sdl/gl_window.h"
 
 namespace platform {
+namespace {
+
+engine::Bitmap BetweenBars(const engine::Bitmap& frame, int width) {
+    if (width <= frame.width) return frame;
+    engine::Bitmap window{width, frame.height};
+    for (int i = 0; i < width * frame.height; ++i) {
+        for (const float channel : {BarColor.r, BarColor.g, BarColor.b, BarColor.a}) {
+            window.pixels.push_back(static_cast<std::uint8_t>(engine::RoundToInt(channel * 255)));
+        }
+    }
+    for (int y = 0; y < frame.height; ++y) {
+        std::copy_n(&frame.pixels[y * frame.width * 4], frame.width * 4,
+                    &window.pixels[(y * width + (width - frame.width) / 2) * 4]);
+    }
+    return window;
+}
+
+}  // namespace
 
 struct OffscreenRenderer::Opened {
     explicit Opened(const std::filesystem::path& shaders) : renderer(shaders) {}
@@ -32,8 +50,8 @@ engine::Bitmap OffscreenRenderer::Picture() {
     return picture;
 }
 
-void OffscreenRenderer::SavePng(const std::filesystem::path& file) {
-    engine::Bitmap picture = Picture();
+void OffscreenRenderer::SavePng(const std::filesystem::path& file, int windowWidth) {
+    engine::Bitmap picture = BetweenBars(Picture(), windowWidth);
     // The fourth byte is left out: a screen has no alpha.
     constexpr Uint32 Format =
         SDL_BYTEORDER == SDL_LIL_ENDIAN ? SDL_PIXELFORMAT_XBGR8888 : SDL_PIXELFORMAT_RGBX8888;

@@ -20,8 +20,8 @@ public:
 
     /// The last frame.
     engine::Bitmap Picture();
-    /// Writes the last frame. Throws when it cannot.
-    void SavePng(const std::filesystem::path& file);
+    /// Writes the last frame as a window of that width shows it, between bars. Throws when it cannot.
+    void SavePng(const std::filesystem::path& file, int windowWidth = 0);
     /// Of the last frame.
     int DrawCalls();
     /// Waits until the last frame is complete.

@@ -1,0 +1,78 @@
+#include <cstdio>
+
+#include "engine/runtime/runtime.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+struct Outcome {
+    bool held = false;
+    std::string output;
+};
+
+/// Runs the real program, with both of its outputs together.
+Outcome Drive(std::string_view script, std::string_view options = "") {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("legwork-drive");
+    const std::string command =
+        fmt::format("'{}' {} - 2>&1 <<'END'\n{}\nEND", program.string(), options, script);
+    FILE* pipe = popen(command.c_str(), "r");
+    Outcome outcome;
+    for (int character = 0; (character = std::fgetc(pipe)) != EOF;)
+        outcome.output += static_cast<char>(character);
+    outcome.held = pclose(pipe) == 0;
+    return outcome;
+}
+
+TEST(Drive, AFailureNamesItsLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"jump", "there is no command"},
+        {"wait soon", "is not a number"},
+        {"wait 1 2", "one word too many"},
+        {"tap \"BUY", "not closed"},
+        {"store int Cash 1.5", "not an int"},
+        {"expect objects ~ 1", "not a comparison"},
+        {"expect text Amount > 2450", "found \"2450\""},
+        {"expect stored Absent < 1", "found \"\""},
+        {"until scene = Elsewhere 0.1", "found \"Showcase\""},
+        {"tap Nothing", "nothing active"},
+        {"tap Row6", "cannot be seen"},
+        {"load Nowhere", "Nowhere"},
+    };
+    for (const auto& [line, problem] : cases) {
+        const Outcome outcome = Drive(fmt::format("load Showcase # a comment\n\n{}", line));
+        EXPECT_FALSE(outcome.held) << line;
+        EXPECT_THAT(outcome.output, testing::AllOf(HasSubstr("line 3: "), HasSubstr(problem)));
+    }
+}
+
+TEST(Drive, DoesNotTapWhatAPlayerCouldNot) {
+    EXPECT_TRUE(Drive("load Showcase\ntap Jogger").held);
+    EXPECT_THAT(Drive("load Showcase\ntap BehindThePanel").output, HasSubstr("lets a press go to Canvas/"));
+    EXPECT_THAT(Drive("load Showcase\ntap Fade\ntap Buy").output, HasSubstr("Buy cannot be seen"));
+}
+
+TEST(Drive, StoredSettingsAreWrittenAsTheyStandAndOutliveAKill) {
+    const Outcome outcome = Drive(R"(store string Board ["a b", "#c"]
+        store float Speed 0.1
+        kill
+        expect stored Speed >= 0.10
+        print stored Board
+        print stored Absent)");
+    EXPECT_TRUE(outcome.held);
+    EXPECT_THAT(outcome.output, testing::EndsWith("[\"a b\", \"#c\"]\n\n"));
+}
+
+TEST(Drive, TheSeedDecidesTheRunAndLookingChangesNothing) {
+    const auto digest = [](int seed, std::string_view look) {
+        const Outcome outcome =
+            Drive(fmt::format("load Showcase\nmonkey 3\n{}\nmonkey 3\nprint digest", look),
+                  fmt::format("--seed {}", seed));
+        EXPECT_TRUE(outcome.held) << outcome.output;
+        return outcome.output;
+    };
+    EXPECT_EQ(digest(1, ""), digest(1, "shot /dev/null"));
+    EXPECT_NE(digest(1, ""), digest(2, ""));
+}
+
+}  // namespace

@@ -17,6 +17,21 @@ const Mesh& Model::GetMesh() {
     return *_mesh;
 }
 
+Model& Model::Piece(std::size_t index) {
+    std::unique_ptr<Model>& piece = _pieces[index];
+    if (!piece) {
+        ModelPart alone = _root;
+        alone.parts = {_root.parts.at(index)};
+        for (ModelPart* part : {&alone, &alone.parts.front()}) {
+            part->at = part->rotate = Vec3(0);
+            part->scale = Vec3(1);
+        }
+        piece = std::make_unique<Model>();
+        piece->_root = std::move(alone);
+    }
+    return *piece;
+}
+
 void Model::OnLoaded() {
     try {
         CheckModel(_root);

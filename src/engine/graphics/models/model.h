@@ -14,6 +14,8 @@ public:
 
     const ModelPart& Root() const { return _root; }
     const Mesh& GetMesh();
+    /// One of the top parts as a model of its own: painted as in the whole, but not moved to its place there.
+    Model& Piece(std::size_t index);
 
 private:
     void OnLoaded() override;
@@ -21,6 +23,7 @@ private:
     ModelPart _root;
     const Node* _text = nullptr;
     std::optional<Mesh> _mesh;
+    std::map<std::size_t, std::unique_ptr<Model>> _pieces;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ void ModelPart::Describe(Type<ModelPart>& type) {
     type.Field("extrude", &ModelPart::extrude);
     type.Field("model", &ModelPart::model);
     type.Field("parts", &ModelPart::parts).Main();
+    type.Field("wornOn", &ModelPart::wornOn);
     type.Field("height", &ModelPart::height);
     type.Field("top", &ModelPart::top);
     type.Field("round", &ModelPart::round);

@@ -22,6 +22,7 @@ struct ModelPart {
     std::vector<Vec2> lathe, extrude;
     Ref<Model> model;
     std::vector<ModelPart> parts;
+    std::vector<std::string> wornOn;
 
     float height = 1;
     std::optional<float> top;

@@ -24,6 +24,10 @@ void MeshRenderer::ReadContent(const Node& node, Loader& loader) {
     if (tints.size() > TintSlots) node.Fail(fmt::format("a renderer has at most {} tints", TintSlots));
 }
 
+void MeshRenderer::Uncover(Ref<Model> cover) {
+    if (const auto found = std::ranges::find(_covers, cover); found != _covers.end()) _covers.erase(found);
+}
+
 void MeshRenderer::SetSharedMaterial(Ref<Material> value) {
     if (_own && value == Ref<Material>(*_own)) return;
     material = value;

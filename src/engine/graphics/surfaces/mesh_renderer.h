@@ -13,8 +13,12 @@ public:
     static void Describe(Type<MeshRenderer>& type);
     void ReadContent(const Node& node, Loader& loader);
 
-    Ref<Model> GetModel() const { return model; }
+    /// The model that shows: the latest cover, or else the renderer's own.
+    Ref<Model> GetModel() const { return _covers.empty() ? model : _covers.back(); }
     void SetModel(Ref<Model> value) { model = value; }
+    /// Shows another model until it is taken off again. A copy of the renderer starts uncovered.
+    void Cover(Ref<Model> cover) { _covers.push_back(cover); }
+    void Uncover(Ref<Model> cover);
 
     /// The material in use, which other renderers may use too; it can be empty.
     Ref<Material> SharedMaterial() const { return _own ? Ref<Material>(*_own) : material; }
@@ -39,6 +43,7 @@ private:
     std::vector<Color> tints;
 
     std::unique_ptr<Material> _own;
+    std::vector<Ref<Model>> _covers;
 };
 
 }  // namespace engine

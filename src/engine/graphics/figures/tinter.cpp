@@ -10,7 +10,8 @@ void Tinter::Describe(Type<Tinter>& type) {
 }
 
 void Tinter::SetTint(int slot, Color color) {
-    for (const Ref<MeshRenderer> renderer : GetObject().GetComponentsInChildren<MeshRenderer>(Inactive::Include)) {
+    for (const Ref<MeshRenderer> renderer :
+         GetObject().GetComponentsInChildren<MeshRenderer>(Inactive::Include)) {
         renderer->SetTint(slot, color);
     }
 }

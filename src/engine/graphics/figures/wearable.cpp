@@ -14,7 +14,8 @@ void Wearable::OnEnable() {
     if (models.empty()) return;
     Model& model = *models[models.size() == 1 ? 0 : Random().Range(0, static_cast<int>(models.size()))];
     const auto renderers =
-        GetComponentInParent<Animator>()->GetObject().GetComponentsInChildren<MeshRenderer>(Inactive::Include);
+        GetComponentInParent<Animator>()->GetObject().GetComponentsInChildren<MeshRenderer>(
+            Inactive::Include);
     const std::vector<ModelPart>& parts = model.Root().parts;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         for (const Ref<MeshRenderer> renderer : renderers) {

@@ -5,6 +5,7 @@
 #include "drive/sight.h"
 #include "engine/engine.h"
 #include "game/ui/windows/window_manager.h"
+#include "game/economy/wallet/currency_controller.h"
 
 namespace drive {
 using namespace engine;
@@ -51,6 +52,12 @@ std::string IsWindowOpen(const std::string& windowClass) {
     return window && window->IsOpen() ? "1" : "0";
 }
 
+std::string Balance(const std::string& kind) {
+    const auto currency = game::CurrencyController::Instance()->GetCurrency(kind);
+    if (!currency) throw Failure(fmt::format("the wallet has no \"{}\"", kind));
+    return std::to_string(currency->Current());
+}
+
 std::string ObjectCount() {
     int count = 0;
     ForEachObject([&](const SceneObject&) { ++count; });
@@ -87,6 +94,7 @@ const std::map<std::string_view, std::string (*)(const std::string&)> NamedValue
     {"stored", &StoredValue},
     {"text", &LabelText},
     {"open", &IsWindowOpen},
+    {"wallet", &Balance},
 };
 
 }  // namespace

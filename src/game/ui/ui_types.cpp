@@ -1,3 +1,6 @@
+#include "game/ui/overlays/speed_display.h"
+#include "game/ui/overlays/text_event_listener.h"
+#include "game/ui/overlays/tutorial_hand_panel.h"
 #include "game/game_types.h"
 #include "game/ui/coins/money_poof_pool.h"
 #include "game/ui/localization/localization_language_change_ui.h"
@@ -15,6 +18,7 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<MoneyPoofPool, MoneyPoofWindow>();
     types.Add<LocalizationData, LocalizationManager, LocalizedElement, LocalizedElementFormat,
               LocalizationLanguageChangeUI, SetLocalizationLanguage>();
+    types.Add<SpeedDisplay, TextEventListener, WanderingText, TutorialHandPanel>();
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 #include <ranges>
 
 #include "game/core/events/event_manager.h"
+#include "game/core/json/json_codec.h"
+#include "game/economy/board/legs_merge_spawner.h"
 #include "game/economy/wallet/currency_controller.h"
 #include "game/meta/sports/sports_so.h"
 
@@ -46,7 +48,14 @@ void LegsSO::SetCollection(std::vector<MergeData> legs) {
     for (const MergeData& leg : legsData) DebugLog::Info(leg.ToString());
 }
 
-void LegsSO::LoadJsonData(std::string_view) {}
+void LegsSO::LoadJsonData(std::string_view json) {
+    if (json.empty()) return;
+    try {
+        SetCollection(JsonCodec::DeserializeObject<std::vector<MergeData>>(json));
+    } catch (const SerializationError& error) {
+        Log::Warning(fmt::format("{} keeps its legs: {}", AssetName(), error.what()));
+    }
+}
 
 int LegsSO::Level() const {
     const std::string id = LegID();
@@ -117,6 +126,8 @@ int LegsSO::GetCurrentLegPrice() const {
 }
 
 void LegsSO::PurchaseLeg() {
+    // A gift can take the last cell without the button hearing of it.
+    if (const auto board = LegsMergeSpawner::Instance(); board && !board->HasFreeCell()) return board->CheckToSendFullEvent();
     if (!CurrencyController::Instance()->GetCurrency(currencyType)->Substract(Price())) return;
     IncrementBonusAmount();
     EventManager::Instance()->RaiseEvent(events::AddBaseLegToBoard);

@@ -45,7 +45,7 @@ public:
     virtual void SetPrice(int price);
     /// What the worn level adds to the price with each purchase, besides `addPriceValue`.
     int PriceExtra() const;
-    /// Does nothing when the balance does not cover the price.
+    /// Does nothing when the balance does not cover the price, or the board is full.
     void PurchaseLeg();
     void IncrementBonusAmount();
     void IncrementByAmount(int amount);

@@ -1,6 +1,7 @@
 #include "game/economy/legs/merge_data.h"
 
 #include "engine/text/format.h"
+#include "game/economy/merging/mergeable_slot.h"
 #include "game/meta/sports/sports_so.h"
 
 namespace game {
@@ -23,6 +24,10 @@ const MergeData* MergeData::MergeResult() const {
 
 const TemplateLoader& MergeData::Template() {
     return CurrentSport().LegsData->LegTemplate;
+}
+
+void MergeData::Init(SceneObject& object) const {
+    object.GetComponent<MergeableSlot>()->SetMergeData(this);
 }
 
 std::string MergeData::ToString() const {

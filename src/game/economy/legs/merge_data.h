@@ -15,7 +15,20 @@ struct MergeData {
     static Ref<SceneObject> GetTemplate() { return Template().TemplateObject(); }
     /// Also the name of the pool of leg objects.
     static const std::string& TemplateName() { return GetTemplate()->Name(); }
+    /// Has a copy of that template show this leg.
+    void Init(SceneObject& object) const;
     std::string ToString() const;
+
+    void JsonMembers(auto&& member) {
+        member("ID", ID);
+        member("Level", Level);
+        member("MergeResultID", MergeResultID);
+        member("Name", Name);
+        member("Speed", Speed);
+        member("SpeedBoostMultiplier", SpeedBoostMultiplier);
+        member("DistancePayout", DistancePayout);
+        member("PriceIncrement", PriceIncrement);
+    }
 
     std::string ID;  ///< `Level` as a decimal text.
     int Level = 0;

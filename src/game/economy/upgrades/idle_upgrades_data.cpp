@@ -1,6 +1,7 @@
 #include "game/economy/upgrades/idle_upgrades_data.h"
 
 #include "game/economy/wallet/currency_controller.h"
+#include "game/services/ads/ads_manager.h"
 
 namespace game {
 
@@ -45,6 +46,15 @@ bool IdleUpgradesData::TryIncreaseLevel(std::string_view upgradeType, std::strin
     CurrencyController::Instance()->Substract(currencyType, upgrade->GetCost());
     upgrade->IncreaseLevel();
     return true;
+}
+
+void IdleUpgradesData::TryIncreaseLevelByRV(Handler<> success, Handler<> closed, RewardedVideoName placement, std::string_view upgradeType) {
+    if (!AdsManager::RewardedVideoAvailable()) return;
+    const auto reward = [upgrade = GetUpgrade(upgradeType), success = std::move(success)] {
+        if (upgrade) upgrade->IncreaseLevel();
+        success();
+    };
+    AdsManager::Instance()->ShowRewardedAd({this, reward}, std::move(closed), placement);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "game/core/singletons/singleton_data_asset.h"
 #include "game/economy/upgrades/upgrade_data.h"
+#include "game/services/ads/ad_names.h"
 
 namespace game {
 
@@ -28,6 +29,9 @@ public:
     /// Looks at the balance only, not at the maximum.
     bool CanBuyUpgrade(std::string_view upgradeType, std::string_view currencyType) const;
     bool TryIncreaseLevel(std::string_view upgradeType, std::string_view currencyType) const;
+    /// Shows a video and, if it is earned, raises the level for nothing and whatever the maximum. Without
+    /// a video to show, neither handler runs.
+    void TryIncreaseLevelByRV(Handler<> success, Handler<> closed, RewardedVideoName placement, std::string_view upgradeType);
 
     std::string MaxText = "MAX";
 

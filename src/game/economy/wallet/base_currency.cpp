@@ -1,5 +1,8 @@
 #include "game/economy/wallet/base_currency.h"
 
+#include "engine/graphics/particles/particle_system.h"
+#include "game/core/pools/object_pooler.h"
+
 namespace game {
 
 void BaseCurrency::Describe(Type<BaseCurrency>& type) {
@@ -55,12 +58,19 @@ int BaseCurrency::GetVisualQty(int amount) const {
     return visualCoinValue == 0 ? 0 : std::min(amount / visualCoinValue, maxVisualCoinsQty);
 }
 
-void BaseCurrency::Emit(Vec3, int amount) {
+void BaseCurrency::Emit(Vec3 worldPoint, int amount) {
+    EmitWithParticle(worldPoint, GetVisualQty(amount), "CoinsParticles");
     Add(amount);
 }
 
-void BaseCurrency::Emit(Vec2, int amount) {
+void BaseCurrency::Emit(Vec2 screenPoint, int amount) {
+    EmitWithParticle({screenPoint, 0}, GetVisualQty(amount), "CoinsParticlesUI");
     Add(amount);
+}
+
+void BaseCurrency::EmitWithParticle(Vec3 point, int count, std::string_view poolName) {
+    const Ref<SceneObject> coins = ObjectPooler::Instance()->GetPooledObject(poolName, point, true);
+    if (coins) coins->GetComponentInChildren<ParticleSystem>()->Emit(count);
 }
 
 void Stamina::Describe(Type<Stamina>& type) {

@@ -1,5 +1,7 @@
 #include "game/meta/sports/sports_so.h"
 
+#include "engine/animation/animator_controller.h"
+
 namespace game {
 namespace {
 
@@ -23,6 +25,8 @@ void SportsData::Describe(Type<SportsData>& type) {
     type.Field("LegsData", &SportsData::LegsData).Required();
     type.Field("LegsBoardBaseLevelData", &SportsData::LegsBoardBaseLevelData).Required();
     type.Field("RaceLocations", &SportsData::RaceLocations).Required();
+    type.Field("PlayerRuntimeAnimatorController", &SportsData::PlayerRuntimeAnimatorController);
+    type.Field("NpcRuntimeAnimatorController", &SportsData::NpcRuntimeAnimatorController);
     type.Field("NPCLegID", &SportsData::NPCLegID);
     type.Field("NPCLegWearID", &SportsData::NPCLegWearID);
 }
@@ -37,6 +41,7 @@ void SportsSO::Describe(Type<SportsSO>& type) {
     type.Method("SetSportToRunner", &SportsSO::SetSportToRunner);
     type.Method("SetSportToSkate", &SportsSO::SetSportToSkate);
     type.Method("TriggerRaceCompleted", &SportsSO::TriggerRaceCompleted);
+    type.Method("DisplayUIForGameOver", &SportsSO::DisplayUIForGameOver);
     type.Method("SpawnUnlockBag", &SportsSO::SpawnUnlockBag);
     type.Method("SpawnCurrentRaceFinishTemplate", &SportsSO::SpawnCurrentRaceFinishTemplate);
 }

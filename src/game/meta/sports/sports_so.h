@@ -6,6 +6,10 @@
 #include "game/economy/legs/legs_so.h"
 #include "game/running/locations/race_locations_so.h"
 
+namespace engine {
+class AnimatorController;
+}
+
 namespace game {
 
 /// One sport: its legs, its locations, when it unlocks and how it is presented.
@@ -38,6 +42,8 @@ struct SportsData {
     Ref<LegsSO> LegsData;
     Ref<LegsBoardBaseLevelSO> LegsBoardBaseLevelData;
     Ref<RaceLocationsSO> RaceLocations;
+    Ref<AnimatorController> PlayerRuntimeAnimatorController;  ///< For designers: the character brings its own.
+    Ref<AnimatorController> NpcRuntimeAnimatorController;
     std::string NPCLegID;      ///< The name of the joggers' leg model.
     std::string NPCLegWearID;  ///< And of their feet-wear.
 };
@@ -75,6 +81,7 @@ public:
 
     // For scenes, which cannot name the current sport's locations.
     void TriggerRaceCompleted() { CurrentData().RaceLocations->TriggerRaceCompleted(); }
+    void DisplayUIForGameOver() { CurrentData().RaceLocations->DisplayUIForGameOver(); }
     void SpawnUnlockBag() { CurrentData().RaceLocations->SpawnUnlockBag(); }
     void SpawnCurrentRaceFinishTemplate() { CurrentData().RaceLocations->SpawnCurrentRaceFinishTemplate(); }
 

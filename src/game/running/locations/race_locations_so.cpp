@@ -1,6 +1,8 @@
 #include "game/running/locations/race_locations_so.h"
 
 #include "game/core/events/event_manager.h"
+#include "game/running/locations/continue_button_only_window.h"
+#include "game/ui/windows/window_manager.h"
 
 namespace game {
 namespace {
@@ -118,6 +120,10 @@ void RaceLocationsSO::SpawnCurrentRaceFinishTemplate() const {
 void RaceLocationsSO::SpawnCurrentGlobeFinishTemplate() const {
     if (!CurrentLocation().ShowGlobe) return LoadNextRaceScene();
     CurrentLocation().GlobeTemplate.InstantiateTemplate();
+}
+
+void RaceLocationsSO::DisplayUIForGameOver() {
+    WindowManager::Open<ContinueButtonOnlyWindow>()->Init({this, &RaceLocationsSO::LoadNextRaceScene});
 }
 
 void RaceLocationsSO::LoadNextRaceScene() const {

@@ -62,6 +62,8 @@ public:
     void TriggerRaceCompleted();
     void SpawnCurrentRaceFinishTemplate() const;
     void SpawnCurrentGlobeFinishTemplate() const;
+    /// Opens the one-button window, whose button goes on to the next scene.
+    void DisplayUIForGameOver();
     /// Asks the scene to.
     void LoadNextRaceScene() const;
 

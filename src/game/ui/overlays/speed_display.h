@@ -17,6 +17,9 @@ public:
     static float ConvertToMilesPerHour(float speed) { return speed * 2.25f; }
     static float ConvertToKilometerPerHour(float speed) { return speed * 3.6f; }
 
+    /// Takes the runner's speed without waiting for it to change.
+    void Initialize();
+
     DesignerEvent<> onSpeedChanged;
 
 private:

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "game/core/saving/data_manager.h"
+#include "game/economy/board/board_cell.h"
+#include "game/economy/board/board_events.h"
+
+namespace game {
+
+class EffectPositionsController;
+class MergeTutorialListener;
+
+/// The merge board. It places bought legs, keeps them level with the player's worn leg, says whether
+/// there is room, pays every leg out at the end of a location, and saves the cells for each sport.
+class LegsMergeSpawner final : public LazySingleton<LegsMergeSpawner>, public ISave {
+public:
+    static void Describe(Type<LegsMergeSpawner>& type);
+
+    bool HasFreeCell() const { return static_cast<bool>(FirstFreeCell()); }
+    /// The nearest free one; empty when there is none.
+    Ref<BoardCell> GetNearestCell(const Transform& point) const;
+
+    /// The leg that a purchase brings now. When that is a new one, the board's lower legs rise to it.
+    const MergeData& GetLeg();
+    /// Puts that leg into the first free cell; empty when there is none.
+    Ref<MergeableSlot> Spawn();
+    Ref<MergeableSlot> SpawnLeg(const MergeData& leg, BoardCell& cell);
+    /// Replaces every lower leg with this one.
+    void CheckBoardsLegsLevel(const MergeData& leg);
+    void CheckToSendFullEvent() const;
+
+    void MergeAllOnBoard();
+    /// Fills the free cells for nothing.
+    void FullBoard();
+    /// Fills them as far as the cash goes.
+    void BuyFullBoard();
+
+    /// Pays one leg every `payoutDelay` seconds, and calls back a second after the last.
+    void StartCellsPayout(float payoutDelay, Handler<> callback = {});
+    void DebugPayout() { StartCellsPayout(0.2f); }
+    /// Also of gifts, and deletes the save.
+    void ClearBoard();
+    void ClearSavedData() { Stored().DeleteKey(BoardLegsDataKey()); }
+
+    void Save() override;
+
+    /// In the order in which they are filled, paid and saved.
+    std::vector<Ref<BoardCell>> gridCells;
+    Ref<Transform> powerUpSpawnPosition;
+    Ref<EffectPositionsController> autoMergeVisualEffectTemplate;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    Ref<BoardCell> FirstFreeCell() const;
+    void AddLegToBoard();
+    void LoadData();
+    const std::string& BoardLegsDataKey();
+
+    Ref<MergeTutorialListener> tutorialListener;
+    int lessThanCountTrigger = 5;
+    int moreThanCountTrigger = 7;
+    std::string onCompleteCheckPointProgress{events::OnFinalCheckPointReach};
+
+    int _legsToBoard = 0;
+    std::string _lastLegID;
+    /// Kept, because the sport changes before the scene that is to be saved has gone.
+    std::string _boardLegsDataKey;
+    bool _loaded = false;
+};
+
+}  // namespace game

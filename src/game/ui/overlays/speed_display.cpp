@@ -1,0 +1,41 @@
+#include "game/ui/overlays/speed_display.h"
+
+#include "engine/canvas/graphics/rich_text.h"
+#include "engine/text/format.h"
+#include "game/core/events/event_manager.h"
+#include "engine/script/script.h"
+
+namespace game {
+
+void SpeedDisplay::Describe(Type<SpeedDisplay>& type) {
+    type.Field("onSpeedChangedEventID", &SpeedDisplay::onSpeedChangedEventID);
+    type.Field("speedText", &SpeedDisplay::speedText).Required();
+    type.Field("textFormatting", &SpeedDisplay::textFormatting);
+    type.Field("onSpeedChanged", &SpeedDisplay::onSpeedChanged);
+    type.Field("oscillation", &SpeedDisplay::oscillation);
+    type.Field("refreshTime", &SpeedDisplay::refreshTime);
+}
+
+void SpeedDisplay::OnCreate() {
+    EventManager::Instance()->RegisterForEvent<float>(onSpeedChangedEventID, {this, &SpeedDisplay::SetSpeed});
+}
+
+void SpeedDisplay::OnDestroy() {
+    EventManager::UnRegisterForEvent<float>(onSpeedChangedEventID, {this, &SpeedDisplay::SetSpeed});
+}
+
+void SpeedDisplay::SetSpeed(float speed) {
+    _currentSpeed = ConvertToMilesPerHour(speed);
+    onSpeedChanged.Invoke();
+}
+
+void SpeedDisplay::OnUpdate() {
+    if (!ScriptPlayer()) return;
+    _elapsedTime += Time::Delta();
+    if (_elapsedTime <= refreshTime) return;
+    _elapsedTime = 0;
+    const float wobble = oscillation * static_cast<float>(std::sin(Time::Now()));
+    speedText->SetText(Format(textFormatting, wobble + _currentSpeed * Time::Scale()));
+}
+
+}  // namespace game

@@ -4,8 +4,8 @@
 
 #include "drive/sight.h"
 #include "engine/engine.h"
-#include "game/ui/windows/window_manager.h"
 #include "game/economy/wallet/currency_controller.h"
+#include "game/ui/windows/window_manager.h"
 
 namespace drive {
 using namespace engine;

@@ -1,22 +1,22 @@
-#include "game/economy/wallet_views/currency_labels.h"
-#include "game/economy/wallet_views/currency_ui_particles_manager.h"
-#include "game/economy/payouts/runner_money_payout.h"
-#include "game/economy/payouts/legs_board_payout.h"
-#include "game/economy/payouts/salary_manager.h"
-#include "game/economy/payouts/currency_instructions.h"
-#include "game/economy/hints/merge_tutorial_listener.h"
-#include "game/economy/hints/drag_leg_tutorial_listener.h"
-#include "game/economy/merging/mergeable_legs.h"
-#include "game/economy/board/legs_merge_spawner.h"
 #include "game/economy/board/add_legs_button.h"
 #include "game/economy/board/auto_click_button.h"
+#include "game/economy/board/legs_merge_spawner.h"
 #include "game/economy/board/save_at_end_of_frame.h"
-#include "game/economy/legs/legs_selector.h"
+#include "game/economy/hints/drag_leg_tutorial_listener.h"
+#include "game/economy/hints/merge_tutorial_listener.h"
 #include "game/economy/legs/leg_level_badge_data.h"
 #include "game/economy/legs/legs_board_base_level_so.h"
+#include "game/economy/legs/legs_selector.h"
 #include "game/economy/legs/legs_so.h"
+#include "game/economy/merging/mergeable_legs.h"
+#include "game/economy/payouts/currency_instructions.h"
+#include "game/economy/payouts/legs_board_payout.h"
+#include "game/economy/payouts/runner_money_payout.h"
+#include "game/economy/payouts/salary_manager.h"
 #include "game/economy/upgrades/idle_upgrades_data.h"
 #include "game/economy/wallet/currency_controller.h"
+#include "game/economy/wallet_views/currency_labels.h"
+#include "game/economy/wallet_views/currency_ui_particles_manager.h"
 #include "game/game_types.h"
 
 namespace game {
@@ -30,8 +30,10 @@ void RegisterEconomyTypes(TypeRegistry& types) {
     types.Add<LegsMergeSpawner, BoardCell, AddLegsButton, AutoClickButton, SaveAtEndOfFrame>();
     types.Add<MergeableSlot, MergeableLegs>();
     types.Add<MergeTutorialListener, DragLegTutorialListener>();
-    types.Add<RunnerMoneyPayout, LegsBoardPayout, SalaryManager, InstructionAddCurrency, InstructionDisplayCurrency>();
-    types.Add<CurrencyChangeController, PendingMoneyChangeController, CurrencyUIParticlesManager, CurrencyUIParticles>();
+    types.Add<RunnerMoneyPayout, LegsBoardPayout, SalaryManager, InstructionAddCurrency,
+              InstructionDisplayCurrency>();
+    types.Add<CurrencyChangeController, PendingMoneyChangeController, CurrencyUIParticlesManager,
+              CurrencyUIParticles>();
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
-#include "game/meta/sports/sport_conditions.h"
 #include "game/game_types.h"
 #include "game/meta/settings/game_settings_window.h"
 #include "game/meta/settings/scene_loader_window.h"
+#include "game/meta/sports/sport_conditions.h"
 #include "game/meta/sports/sports_so.h"
 
 namespace game {

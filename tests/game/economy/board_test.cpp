@@ -227,7 +227,8 @@ TEST_F(BoardTest, ScriptsAddRoundedAmountsAndShowTheBalance) {
 
 TEST_F(BoardTest, BadgesShareTheRunnersLevelsInAnySport) {
     SportsSO::Instance()->SetSportToSkate();
-    for (const auto& [level, badge] : {std::pair{0, "rank_bronze"}, {6, "rank_bronze"}, {7, "rank_silver"}, {45, "rank_star"}}) {
+    for (const auto& [level, badge] :
+         {std::pair{0, "rank_bronze"}, {6, "rank_bronze"}, {7, "rank_silver"}, {45, "rank_star"}}) {
         EXPECT_EQ(LegLevelBadgeData::Instance()->GetBadge(level), Sprite(badge)) << level;
     }
 }

@@ -19,7 +19,8 @@ void AddLegsButton::Describe(Type<AddLegsButton>& type) {
 
 void AddLegsButton::OnCreate() {
     // Before the starts, in which a board that was saved full says so.
-    EventManager::Instance()->RegisterForEvent<bool>(events::CanSpawnMergeLegsOnTheBoard, {this, &AddLegsButton::DisableButton});
+    EventManager::Instance()->RegisterForEvent<bool>(events::CanSpawnMergeLegsOnTheBoard,
+                                                     {this, &AddLegsButton::DisableButton});
 }
 
 void AddLegsButton::OnStart() {
@@ -32,7 +33,8 @@ void AddLegsButton::OnDestroy() {
     if (const auto wallet = CurrencyController::Instance()) {
         wallet->OnCurrencyChanged.RemoveListener({this, &AddLegsButton::OnCurrencyChanged});
     }
-    EventManager::UnRegisterForEvent<bool>(events::CanSpawnMergeLegsOnTheBoard, {this, &AddLegsButton::DisableButton});
+    EventManager::UnRegisterForEvent<bool>(events::CanSpawnMergeLegsOnTheBoard,
+                                           {this, &AddLegsButton::DisableButton});
 }
 
 void AddLegsButton::Buy() {

@@ -5,7 +5,7 @@
 namespace engine {
 class Button;
 class RichText;
-}
+}  // namespace engine
 
 namespace game {
 

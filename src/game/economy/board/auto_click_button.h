@@ -8,7 +8,9 @@ namespace game {
 /// Clicks the button on its object at a fixed interval, interactable or not.
 class AutoClickButton final : public Component {
 public:
-    static void Describe(Type<AutoClickButton>& type) { type.Field("clickInterval", &AutoClickButton::clickInterval); }
+    static void Describe(Type<AutoClickButton>& type) {
+        type.Field("clickInterval", &AutoClickButton::clickInterval);
+    }
 
 private:
     void OnEnable() override { timer = 0; }

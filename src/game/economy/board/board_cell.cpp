@@ -37,7 +37,8 @@ Ref<MergeableSlot> BoardCell::SetCell(const game::MergeData* leg, bool active) {
     ClearCell(active);
     if (!leg) return {};
 
-    const Ref<SceneObject> object = ObjectPooler::Instance()->GetPooledObject(leg->TemplateName(), GetTransform(), false);
+    const Ref<SceneObject> object =
+        ObjectPooler::Instance()->GetPooledObject(leg->TemplateName(), GetTransform(), false);
     _leg = object->GetComponent<game::MergeableSlot>();
     leg->Init(*object);
     object->GetTransform().SetLocalScale(leg->GetTemplate()->GetTransform().LocalScale());
@@ -81,7 +82,8 @@ Task BoardCell::PayAfter(float delay) {
     co_await punch;
 
     CurrencyUIParticlesManager::Instance()->MoneyExplode(*CurrencyController::Instance()->GetCurrency<Cash>(),
-        CurrentSport().LegsData->Price(), CoinsPerLeg, GetTransform().Position(), CashAnchorName);
+                                                         CurrentSport().LegsData->Price(), CoinsPerLeg,
+                                                         GetTransform().Position(), CashAnchorName);
     ClearCell();
 }
 

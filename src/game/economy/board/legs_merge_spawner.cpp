@@ -41,7 +41,8 @@ void LegsMergeSpawner::Describe(Type<LegsMergeSpawner>& type) {
 void LegsMergeSpawner::OnCreate() {
     DataManager::Instance()->Add(this);
     if (autoMergeVisualEffectTemplate) {
-        ObjectPooler::Instance()->AddPoolItem(Ref<IPoolable>(autoMergeVisualEffectTemplate), PooledMergeEffects);
+        ObjectPooler::Instance()->AddPoolItem(Ref<IPoolable>(autoMergeVisualEffectTemplate),
+                                              PooledMergeEffects);
     }
 }
 
@@ -88,7 +89,7 @@ const MergeData& LegsMergeSpawner::GetLeg() {
     const SportsData& sport = CurrentSport();
     const int worn = sport.LegsData->Level();
     const bool atCap = worn >= sport.RaceLocations->MaxLegLevel();
-    const std::string id = !atCap              ? sport.LegsBoardBaseLevelData->Get(worn)
+    const std::string id = !atCap               ? sport.LegsBoardBaseLevelData->Get(worn)
                            : _lastLegID.empty() ? sport.LegsBoardBaseLevelData->Get(worn - 1)
                                                 : _lastLegID;
     const MergeData* leg = sport.LegsData->Get(id);
@@ -125,7 +126,8 @@ void LegsMergeSpawner::CheckBoardsLegsLevel(const MergeData& leg) {
 }
 
 void LegsMergeSpawner::CheckToSendFullEvent() const {
-    const auto occupied = std::ranges::count_if(gridCells, [](Ref<BoardCell> cell) { return cell->HasLeg(); });
+    const auto occupied =
+        std::ranges::count_if(gridCells, [](Ref<BoardCell> cell) { return cell->HasLeg(); });
     const Ref<EventManager> bus = EventManager::Instance();
     bus->RaiseEvent<bool>(events::CanSpawnMergeLegsOnTheBoard, HasFreeCell());
     if (occupied <= lessThanCountTrigger) bus->RaiseEvent(events::OnBoardNotFull);
@@ -149,7 +151,8 @@ void LegsMergeSpawner::FullBoard() {
 void LegsMergeSpawner::BuyFullBoard() {
     const Ref<Cash> cash = CurrencyController::Instance()->GetCurrency<Cash>();
     LegsSO& legs = *CurrentSport().LegsData;
-    for (auto tries = gridCells.size(); tries > 0 && HasFreeCell() && cash->Current() >= legs.Price(); --tries) {
+    for (auto tries = gridCells.size(); tries > 0 && HasFreeCell() && cash->Current() >= legs.Price();
+         --tries) {
         legs.PurchaseLeg();
     }
 }
@@ -160,7 +163,8 @@ void LegsMergeSpawner::StartCellsPayout(float payoutDelay, Handler<> callback) {
     for (const auto cell : gridCells) {
         if (cell->Payout(delay)) delay += payoutDelay;
     }
-    if (callback) ActionScheduler::Instance()->LoadDelayedAction(std::move(callback), delay + PauseAfterPayout);
+    if (callback)
+        ActionScheduler::Instance()->LoadDelayedAction(std::move(callback), delay + PauseAfterPayout);
 }
 
 void LegsMergeSpawner::ClearBoard() {

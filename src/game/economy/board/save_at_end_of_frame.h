@@ -8,7 +8,9 @@ namespace game {
 /// is whole, so the wallet and the board on disk belong together.
 class SaveAtEndOfFrame final : public Component {
 public:
-    static void Describe(Type<SaveAtEndOfFrame>& type) { type.Method("RequestSave", &SaveAtEndOfFrame::RequestSave); }
+    static void Describe(Type<SaveAtEndOfFrame>& type) {
+        type.Method("RequestSave", &SaveAtEndOfFrame::RequestSave);
+    }
 
     void RequestSave() {
         // The legs of a scene that is going leave their cells too, and that must never be saved.

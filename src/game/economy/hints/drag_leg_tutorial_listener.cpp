@@ -15,11 +15,13 @@ void DragLegTutorialListener::Describe(Type<DragLegTutorialListener>& type) {
 
 void DragLegTutorialListener::OnCreate() {
     if (Stored().HasKey(saveKey)) return SetEnabled(false);
-    EventManager::Instance()->RegisterForEvent<Ref<MergeableSlot>>(onHideTutorialEventID, {this, &DragLegTutorialListener::OnMergeFinished});
+    EventManager::Instance()->RegisterForEvent<Ref<MergeableSlot>>(
+        onHideTutorialEventID, {this, &DragLegTutorialListener::OnMergeFinished});
 }
 
 void DragLegTutorialListener::OnDestroy() {
-    EventManager::UnRegisterForEvent<Ref<MergeableSlot>>(onHideTutorialEventID, {this, &DragLegTutorialListener::OnMergeFinished});
+    EventManager::UnRegisterForEvent<Ref<MergeableSlot>>(onHideTutorialEventID,
+                                                         {this, &DragLegTutorialListener::OnMergeFinished});
 }
 
 void DragLegTutorialListener::OnMergeFinished(Ref<MergeableSlot> result) {
@@ -27,7 +29,8 @@ void DragLegTutorialListener::OnMergeFinished(Ref<MergeableSlot> result) {
     SetMergeCount(MergeCount() + 1);
     if (MergeCount() != mergeCounter) return;
     EventManager::Instance()->RaiseEvent<OnBoardingTutorialSettings>(
-        onShowMergeTutorialEventID, {{result->GetTransform(), targetDrag}, std::string(events::OnLegSentOnPlayer)});
+        onShowMergeTutorialEventID,
+        {{result->GetTransform(), targetDrag}, std::string(events::OnLegSentOnPlayer)});
 }
 
 }  // namespace game

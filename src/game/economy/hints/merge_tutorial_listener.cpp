@@ -12,7 +12,8 @@ void MergeTutorialListener::Describe(Type<MergeTutorialListener>& type) {
 
 void MergeTutorialListener::ShowTutorial() {
     if (HasDisplayed()) return;
-    EventManager::Instance()->RaiseEvent<OnBoardingTutorialSettings>(onShowMergeTutorialEventID, {_tinyList, std::string(events::OnMergeFinished)});
+    EventManager::Instance()->RaiseEvent<OnBoardingTutorialSettings>(
+        onShowMergeTutorialEventID, {_tinyList, std::string(events::OnMergeFinished)});
     SetHasDisplayed(true);
 }
 

@@ -9,7 +9,9 @@ namespace game {
 /// the current sport.
 class LegLevelBadgeData final : public SingletonDataAsset<LegLevelBadgeData> {
 public:
-    static void Describe(Type<LegLevelBadgeData>& type) { type.Field("badges", &LegLevelBadgeData::badges).Required(); }
+    static void Describe(Type<LegLevelBadgeData>& type) {
+        type.Field("badges", &LegLevelBadgeData::badges).Required();
+    }
 
     const Sprite& GetBadge(int level) const {
         const int levels = SportsSO::Instance()->Item(SportsSO::RunnerID)->LegsData->Count();

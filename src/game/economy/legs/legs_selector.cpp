@@ -31,14 +31,16 @@ const std::vector<Ref<SceneObject>>& LegsSelector::Models() {
 
 void LegsSelector::EnableLeg(std::span<const int> indexes) {
     const auto& models = Models();
-    for (int i = 0; i < std::ssize(models); ++i) models[i]->SetActive(std::ranges::find(indexes, i) != indexes.end());
+    for (int i = 0; i < std::ssize(models); ++i)
+        models[i]->SetActive(std::ranges::find(indexes, i) != indexes.end());
 }
 
 void LegsSelector::EnableLeg(const std::vector<std::string>& names) {
     const auto& models = Models();
     _indexes.clear();
     for (const std::string& name : names) {
-        const auto found = std::ranges::find_if(models, [&](Ref<SceneObject> model) { return EqualIgnoringCase(model->Name(), name); });
+        const auto found = std::ranges::find_if(
+            models, [&](Ref<SceneObject> model) { return EqualIgnoringCase(model->Name(), name); });
         _indexes.push_back(static_cast<int>(found - models.begin()));
     }
     EnableLeg(_indexes);

@@ -6,7 +6,7 @@
 namespace engine {
 class Image;
 class RichText;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -127,7 +127,8 @@ int LegsSO::GetCurrentLegPrice() const {
 
 void LegsSO::PurchaseLeg() {
     // A gift can take the last cell without the button hearing of it.
-    if (const auto board = LegsMergeSpawner::Instance(); board && !board->HasFreeCell()) return board->CheckToSendFullEvent();
+    if (const auto board = LegsMergeSpawner::Instance(); board && !board->HasFreeCell())
+        return board->CheckToSendFullEvent();
     if (!CurrencyController::Instance()->GetCurrency(currencyType)->Substract(Price())) return;
     IncrementBonusAmount();
     EventManager::Instance()->RaiseEvent(events::AddBaseLegToBoard);

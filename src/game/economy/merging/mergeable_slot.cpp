@@ -136,7 +136,8 @@ void MergeableSlot::OnRelease() {
 void MergeableSlot::FollowPointer() {
     SetNewPosition(GetWorldPosition({Input::PointerPosition(), PointerDepth}));
     std::array<Ref<Collider>, MostContacts> buffer;
-    SetContacts(Physics::Overlap(TriggerCollider->GetShape(), buffer, {.layers = TriggerCollider->Touches(), .ignore = GetObject()}));
+    SetContacts(Physics::Overlap(TriggerCollider->GetShape(), buffer,
+                                 {.layers = TriggerCollider->Touches(), .ignore = GetObject()}));
 }
 
 Vec3 MergeableSlot::GetWorldPosition(Vec3 screenPoint) {
@@ -145,7 +146,8 @@ Vec3 MergeableSlot::GetWorldPosition(Vec3 screenPoint) {
 
 void MergeableSlot::SetNewPosition(Vec3 /*worldPoint*/) {
     if (Input::Touches().size() != 1) return;
-    GetTransform().Translate(GetTransform().Right() * (Input::Touches().front().delta.x * Time::Delta() * SlideSpeed));
+    GetTransform().Translate(GetTransform().Right() *
+                             (Input::Touches().front().delta.x * Time::Delta() * SlideSpeed));
 }
 
 void MergeableSlot::SetContacts(std::span<const Ref<Collider>> touched) {
@@ -236,7 +238,8 @@ bool MergeableSlot::TryMerge(MergeableSlot& other, bool /*tween*/) {
         item->_state = State::AutoMerging;
         item->_partner = item == this ? &other : this;
     }
-    tween::Move(GetTransform(), other.GetTransform().Position(), AutoMergeTime).OnComplete({this, &MergeableSlot::FinishAutoMerge});
+    tween::Move(GetTransform(), other.GetTransform().Position(), AutoMergeTime)
+        .OnComplete({this, &MergeableSlot::FinishAutoMerge});
     return true;
 }
 

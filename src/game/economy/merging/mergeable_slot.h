@@ -8,7 +8,7 @@
 namespace engine {
 class Camera;
 class Highlight;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -100,17 +100,18 @@ private:
     Ref<Collider> TriggerCollider;  ///< What touches others while the item is held.
     float heldScale = 1;
     DesignerEvent<> onPickedUp;
-    DesignerEvent<> onPutDown;      ///< In a cell, its own or another.
-    DesignerEvent<> onRefused;      ///< It was let go where it is of no use.
-    DesignerEvent<> onMergedInto;   ///< On the result of a merge.
+    DesignerEvent<> onPutDown;        ///< In a cell, its own or another.
+    DesignerEvent<> onRefused;        ///< It was let go where it is of no use.
+    DesignerEvent<> onMergedInto;     ///< On the result of a merge.
     DesignerEvent<> onNewLegSpawned;  ///< And after that, if its level is the highest so far.
 
     State _state = State::Available;
     std::optional<MergeData> _data;
     std::vector<Ref<Collider>> _colliders;  ///< Those by which it is picked up and touched.
     std::vector<Ref<Collider>> _contacts;
-    std::vector<Ref<Collider>> _collidingColliders;  ///< The contacts that are its equals; it merges with the last.
-    Ref<MergeableSlot> _partner;                     ///< In an automatic merge.
+    std::vector<Ref<Collider>>
+        _collidingColliders;      ///< The contacts that are its equals; it merges with the last.
+    Ref<MergeableSlot> _partner;  ///< In an automatic merge.
 };
 
 }  // namespace game

@@ -12,11 +12,13 @@ void LegsBoardPayout::Describe(Type<LegsBoardPayout>& type) {
 }
 
 void LegsBoardPayout::OnCreate() {
-    EventManager::Instance()->RegisterForEvent(events::OnStartBoardPayout, {this, &LegsBoardPayout::FinalCheckpointStarted});
+    EventManager::Instance()->RegisterForEvent(events::OnStartBoardPayout,
+                                               {this, &LegsBoardPayout::FinalCheckpointStarted});
 }
 
 void LegsBoardPayout::OnDestroy() {
-    EventManager::UnRegisterForEvent(events::OnStartBoardPayout, {this, &LegsBoardPayout::FinalCheckpointStarted});
+    EventManager::UnRegisterForEvent(events::OnStartBoardPayout,
+                                     {this, &LegsBoardPayout::FinalCheckpointStarted});
 }
 
 void LegsBoardPayout::Payout() {

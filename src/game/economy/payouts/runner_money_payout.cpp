@@ -29,7 +29,8 @@ void RunnerMoneyPayout::OnCreate() {
 
     const Ref<EventManager> bus = EventManager::Instance();
     bus->RegisterForEvent<int>(events::SetDistancePayout, {this, &RunnerMoneyPayout::SetPayout});
-    for (const std::string& event : eventsOfDistanceSurpassed) bus->RegisterForEvent(event, {this, &RunnerMoneyPayout::Payout});
+    for (const std::string& event : eventsOfDistanceSurpassed)
+        bus->RegisterForEvent(event, {this, &RunnerMoneyPayout::Payout});
 }
 
 void RunnerMoneyPayout::OnDestroy() {

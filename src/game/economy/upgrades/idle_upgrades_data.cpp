@@ -48,7 +48,8 @@ bool IdleUpgradesData::TryIncreaseLevel(std::string_view upgradeType, std::strin
     return true;
 }
 
-void IdleUpgradesData::TryIncreaseLevelByRV(Handler<> success, Handler<> closed, RewardedVideoName placement, std::string_view upgradeType) {
+void IdleUpgradesData::TryIncreaseLevelByRV(Handler<> success, Handler<> closed, RewardedVideoName placement,
+                                            std::string_view upgradeType) {
     if (!AdsManager::RewardedVideoAvailable()) return;
     const auto reward = [upgrade = GetUpgrade(upgradeType), success = std::move(success)] {
         if (upgrade) upgrade->IncreaseLevel();

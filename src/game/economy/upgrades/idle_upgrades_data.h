@@ -31,7 +31,8 @@ public:
     bool TryIncreaseLevel(std::string_view upgradeType, std::string_view currencyType) const;
     /// Shows a video and, if it is earned, raises the level for nothing and whatever the maximum. Without
     /// a video to show, neither handler runs.
-    void TryIncreaseLevelByRV(Handler<> success, Handler<> closed, RewardedVideoName placement, std::string_view upgradeType);
+    void TryIncreaseLevelByRV(Handler<> success, Handler<> closed, RewardedVideoName placement,
+                              std::string_view upgradeType);
 
     std::string MaxText = "MAX";
 

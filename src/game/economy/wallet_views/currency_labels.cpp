@@ -82,11 +82,13 @@ void PendingMoneyChangeController::Describe(Type<PendingMoneyChangeController>& 
 }
 
 void PendingMoneyChangeController::Subscribe() {
-    CurrencyController::Instance()->OnPendingChanged.AddListener({this, &PendingMoneyChangeController::OnCurrencyChanged});
+    CurrencyController::Instance()->OnPendingChanged.AddListener(
+        {this, &PendingMoneyChangeController::OnCurrencyChanged});
 }
 
 void PendingMoneyChangeController::Unsubscribe() {
-    CurrencyController::Instance()->OnPendingChanged.RemoveListener({this, &PendingMoneyChangeController::OnCurrencyChanged});
+    CurrencyController::Instance()->OnPendingChanged.RemoveListener(
+        {this, &PendingMoneyChangeController::OnCurrencyChanged});
 }
 
 void PendingMoneyChangeController::OnCurrencyChanged(Ref<BaseCurrency> currency) {

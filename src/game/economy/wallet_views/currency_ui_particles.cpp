@@ -35,7 +35,8 @@ Camera& CurrencyUIParticles::WorldCamera() const {
     return camera ? *camera : *Camera::Main();
 }
 
-Task CurrencyUIParticles::MoneyExplode(int reward, int count, Vec3 initialWorldPosition, std::string targetName, Handler<> onFullyFinished) {
+Task CurrencyUIParticles::MoneyExplode(int reward, int count, Vec3 initialWorldPosition,
+                                       std::string targetName, Handler<> onFullyFinished) {
     reward = std::max(reward, 0);
     Debt debt(Currency(), reward);
     onRewarded.Invoke();
@@ -50,7 +51,9 @@ Task CurrencyUIParticles::MoneyExplode(int reward, int count, Vec3 initialWorldP
     for (int i = 0; i < count; ++i) {
         Transform& coin = coins[i]->GetTransform();
         const float delay = totalTimeForSecondStep / static_cast<float>(count) * static_cast<float>(i);
-        tween::Scale(coin, Vec3(0), travelTime).SetEase(Ease::Linear).SetDelay(i > 0 ? delay + travelTime / 1.1f : 0);
+        tween::Scale(coin, Vec3(0), travelTime)
+            .SetEase(Ease::Linear)
+            .SetDelay(i > 0 ? delay + travelTime / 1.1f : 0);
         flights.push_back(Transforms::MoveTo(targetName, coin, travelTime, delay, travelEAseType));
     }
     if (count > 0) debt.Pay(reward % count);
@@ -75,7 +78,8 @@ CurrencyUIParticles::Image CurrencyUIParticles::PopUp(Vec3 around) {
 ObjectPool<CurrencyUIParticles::Image>& CurrencyUIParticles::Pool() {
     if (_pool) return *_pool;
     return _pool.emplace(ObjectPool<Image>::Options{
-        .create = [this] { return Instantiate(moneyImageBase, targetTransform ? targetTransform : transform); },
+        .create =
+            [this] { return Instantiate(moneyImageBase, targetTransform ? targetTransform : transform); },
         .onGet = [](Image& coin) { coin->SetActive(true); },
         .onRelease =
             [](Image& coin) {

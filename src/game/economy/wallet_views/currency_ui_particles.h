@@ -23,7 +23,8 @@ public:
     Camera& WorldCamera() const;
 
     /// `targetName` names a `Transforms` anchor. Cut short, the task credits what is still in the air.
-    Task MoneyExplode(int reward, int count, Vec3 initialWorldPosition, std::string targetName, Handler<> onFullyFinished = {});
+    Task MoneyExplode(int reward, int count, Vec3 initialWorldPosition, std::string targetName,
+                      Handler<> onFullyFinished = {});
 
 private:
     using Image = Ref<SceneObject>;

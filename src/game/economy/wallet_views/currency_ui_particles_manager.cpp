@@ -15,13 +15,21 @@ void CurrencyUIParticlesManager::Describe(Type<CurrencyUIParticlesManager>& type
     type.Field("centerScreenSpawnPosition", &CurrencyUIParticlesManager::centerScreenSpawnPosition);
 }
 
-void CurrencyUIParticlesManager::MoneyExplode(const BaseCurrency& currency, int reward, int count, Vec3 initialWorldPosition, std::string_view targetName, Handler<> onFullyFinished) {
-    EntryOf(currency).MoneyExplode(reward, count, initialWorldPosition, std::string(targetName), std::move(onFullyFinished)).Start(*this);
+void CurrencyUIParticlesManager::MoneyExplode(const BaseCurrency& currency, int reward, int count,
+                                              Vec3 initialWorldPosition, std::string_view targetName,
+                                              Handler<> onFullyFinished) {
+    EntryOf(currency)
+        .MoneyExplode(reward, count, initialWorldPosition, std::string(targetName),
+                      std::move(onFullyFinished))
+        .Start(*this);
 }
 
-void CurrencyUIParticlesManager::MoneyExplodeCenterScreen(const BaseCurrency& currency, int reward, int count, std::string_view targetName, Handler<> onFullyFinished) {
+void CurrencyUIParticlesManager::MoneyExplodeCenterScreen(const BaseCurrency& currency, int reward, int count,
+                                                          std::string_view targetName,
+                                                          Handler<> onFullyFinished) {
     const Transform& eye = EntryOf(currency).WorldCamera().GetTransform();
-    MoneyExplode(currency, reward, count, eye.Position() + eye.Forward() * CenterDepth, targetName, std::move(onFullyFinished));
+    MoneyExplode(currency, reward, count, eye.Position() + eye.Forward() * CenterDepth, targetName,
+                 std::move(onFullyFinished));
 }
 
 CurrencyUIParticles& CurrencyUIParticlesManager::EntryOf(const BaseCurrency& currency) const {

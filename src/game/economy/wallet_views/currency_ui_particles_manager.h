@@ -14,8 +14,10 @@ class CurrencyUIParticlesManager final : public LazySingleton<CurrencyUIParticle
 public:
     static void Describe(Type<CurrencyUIParticlesManager>& type);
 
-    void MoneyExplode(const BaseCurrency& currency, int reward, int count, Vec3 initialWorldPosition, std::string_view targetName, Handler<> onFullyFinished = {});
-    void MoneyExplodeCenterScreen(const BaseCurrency& currency, int reward, int count, std::string_view targetName, Handler<> onFullyFinished = {});
+    void MoneyExplode(const BaseCurrency& currency, int reward, int count, Vec3 initialWorldPosition,
+                      std::string_view targetName, Handler<> onFullyFinished = {});
+    void MoneyExplodeCenterScreen(const BaseCurrency& currency, int reward, int count,
+                                  std::string_view targetName, Handler<> onFullyFinished = {});
 
 private:
     /// Throws when there is none.

@@ -22,7 +22,9 @@ private:
 /// Whether more than so many sports are unlocked.
 class ConditionSportsUnlocked final : public Condition {
 public:
-    static void Describe(Type<ConditionSportsUnlocked>& type) { type.Field("qty", &ConditionSportsUnlocked::qty).Main(); }
+    static void Describe(Type<ConditionSportsUnlocked>& type) {
+        type.Field("qty", &ConditionSportsUnlocked::qty).Main();
+    }
 
     bool Run(const ScriptArgs&) override { return SportsSO::Instance()->SportsUnlocked() > qty; }
 

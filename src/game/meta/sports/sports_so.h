@@ -42,7 +42,8 @@ struct SportsData {
     Ref<LegsSO> LegsData;
     Ref<LegsBoardBaseLevelSO> LegsBoardBaseLevelData;
     Ref<RaceLocationsSO> RaceLocations;
-    Ref<AnimatorController> PlayerRuntimeAnimatorController;  ///< For designers: the character brings its own.
+    Ref<AnimatorController>
+        PlayerRuntimeAnimatorController;  ///< For designers: the character brings its own.
     Ref<AnimatorController> NpcRuntimeAnimatorController;
     std::string NPCLegID;      ///< The name of the joggers' leg model.
     std::string NPCLegWearID;  ///< And of their feet-wear.

@@ -16,7 +16,8 @@ public:
     }
 
     Vec2 Process(Vec2 value) const override {
-        return value * Lerp(maxScale, minScale, InverseLerp(minDeltaTime, maxDeltaTime, Time::UnscaledDelta()));
+        return value *
+               Lerp(maxScale, minScale, InverseLerp(minDeltaTime, maxDeltaTime, Time::UnscaledDelta()));
     }
 
 private:

@@ -38,11 +38,13 @@ void SetCameraTargetsEventListener::Describe(Type<SetCameraTargetsEventListener>
 }
 
 void SetCameraTargetsEventListener::OnCreate() {
-    EventManager::Instance()->RegisterForEvent<Ref<SceneObject>>(eventName, {this, &SetCameraTargetsEventListener::SetTargets});
+    EventManager::Instance()->RegisterForEvent<Ref<SceneObject>>(
+        eventName, {this, &SetCameraTargetsEventListener::SetTargets});
 }
 
 void SetCameraTargetsEventListener::OnDestroy() {
-    EventManager::UnRegisterForEvent<Ref<SceneObject>>(eventName, {this, &SetCameraTargetsEventListener::SetTargets});
+    EventManager::UnRegisterForEvent<Ref<SceneObject>>(eventName,
+                                                       {this, &SetCameraTargetsEventListener::SetTargets});
 }
 
 void SetCameraTargetsEventListener::SetTargets(Ref<SceneObject> target) {

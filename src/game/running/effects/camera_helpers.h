@@ -7,7 +7,7 @@ namespace engine {
 class Camera;
 class SpriteRenderer;
 class VirtualCamera;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -29,7 +29,8 @@ void ParticleEmitterAtPosition::OnCreate() {
 
 void ParticleEmitterAtPosition::OnDestroy() {
     EventManager::UnRegisterForEvent<Vec3>(worldSpaceEvent, {this, &ParticleEmitterAtPosition::EmitInWorld});
-    EventManager::UnRegisterForEvent<Vec3>(screenSpaceEvent, {this, &ParticleEmitterAtPosition::EmitOnCanvas});
+    EventManager::UnRegisterForEvent<Vec3>(screenSpaceEvent,
+                                           {this, &ParticleEmitterAtPosition::EmitOnCanvas});
 }
 
 void ParticleEmitterAtPosition::EmitInWorld(Vec3 point) {

@@ -5,7 +5,7 @@
 namespace engine {
 class ParticleSystem;
 class RectTransform;
-}
+}  // namespace engine
 
 namespace game {
 

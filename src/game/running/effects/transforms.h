@@ -13,7 +13,8 @@ public:
 
     /// Moves something to where the anchor is now. Without that anchor it completes at once, and there
     /// is no tween.
-    static Tween MoveTo(std::string_view name, Transform& transformToMove, float duration, float delay, Ease ease, Handler<> onComplete = {});
+    static Tween MoveTo(std::string_view name, Transform& transformToMove, float duration, float delay,
+                        Ease ease, Handler<> onComplete = {});
 
 private:
     void OnCreate() override { _positionsDictionary->try_emplace(GetObject().Name(), GetTransform()); }

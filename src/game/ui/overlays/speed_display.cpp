@@ -1,9 +1,9 @@
 #include "game/ui/overlays/speed_display.h"
 
 #include "engine/canvas/graphics/rich_text.h"
+#include "engine/script/script.h"
 #include "engine/text/format.h"
 #include "game/core/events/event_manager.h"
-#include "engine/script/script.h"
 
 namespace game {
 

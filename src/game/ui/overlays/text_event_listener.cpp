@@ -1,9 +1,9 @@
 #include "game/ui/overlays/text_event_listener.h"
 
 #include "engine/graphics/cameras/camera.h"
+#include "engine/script/script.h"
 #include "game/core/diagnostics/debug_log.h"
 #include "game/core/events/event_manager.h"
-#include "engine/script/script.h"
 
 namespace game {
 
@@ -23,11 +23,13 @@ void TextEventListener::OnEnable() {
         DebugLog::Warning("LIST EMPTY DISABLING{0}", 0);
         return GetObject().SetActive(false);
     }
-    EventManager::Instance()->RegisterForEvent<std::string>(onEventId, {this, &TextEventListener::OnFormattedTextEnter});
+    EventManager::Instance()->RegisterForEvent<std::string>(onEventId,
+                                                            {this, &TextEventListener::OnFormattedTextEnter});
 }
 
 void TextEventListener::OnDisable() {
-    EventManager::UnRegisterForEvent<std::string>(onEventId, {this, &TextEventListener::OnFormattedTextEnter});
+    EventManager::UnRegisterForEvent<std::string>(onEventId,
+                                                  {this, &TextEventListener::OnFormattedTextEnter});
 }
 
 void TextEventListener::OnFormattedTextEnter(const std::string& text) {

@@ -39,11 +39,13 @@ void TutorialHandPanel::Describe(Type<TutorialHandPanel>& type) {
 }
 
 void TutorialHandPanel::OnCreate() {
-    EventManager::Instance()->RegisterForEvent<OnBoardingTutorialSettings>(onShowMergeTutorialEventID, {this, &TutorialHandPanel::ExecuteTweenHandMove});
+    EventManager::Instance()->RegisterForEvent<OnBoardingTutorialSettings>(
+        onShowMergeTutorialEventID, {this, &TutorialHandPanel::ExecuteTweenHandMove});
 }
 
 void TutorialHandPanel::OnDestroy() {
-    EventManager::UnRegisterForEvent<OnBoardingTutorialSettings>(onShowMergeTutorialEventID, {this, &TutorialHandPanel::ExecuteTweenHandMove});
+    EventManager::UnRegisterForEvent<OnBoardingTutorialSettings>(
+        onShowMergeTutorialEventID, {this, &TutorialHandPanel::ExecuteTweenHandMove});
 }
 
 void TutorialHandPanel::ScheduleTutorialForStop() {
@@ -54,7 +56,8 @@ void TutorialHandPanel::ScheduleTutorialForStop() {
 
 void TutorialHandPanel::ExecuteTweenHandMove(const OnBoardingTutorialSettings& request) {
     if (_handsUsed == handDataArray.size() || request.list.size() < 2) return;
-    const Ref<Camera> camera = useCustomCamera ? mainCameraOut.Get(GetObject())->GetComponent<Camera>() : Camera::Main();
+    const Ref<Camera> camera =
+        useCustomCamera ? mainCameraOut.Get(GetObject())->GetComponent<Camera>() : Camera::Main();
     const Vec2 from = camera->WorldToScreenPoint(request.list[0]->Position());
     const Vec2 to = camera->WorldToScreenPoint(request.list[1]->Position());
     PlayTween(GetHandTutorial(request.disableEvent), from, to);

@@ -7,7 +7,7 @@ namespace engine {
 class Camera;
 class RichText;
 class TweenAnimation;
-}
+}  // namespace engine
 
 namespace game {
 

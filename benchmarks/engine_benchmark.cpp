@@ -1,7 +1,7 @@
 // The cost of the engine's core, each beside a floor that does the same work with no engine around it.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
+#include "empty_run.h"
 #include "engine/content/content_files.h"
 #include "engine/engine.h"
 #include "engine/tween/tweens.h"
@@ -10,24 +10,7 @@ namespace {
 
 using namespace engine;
 
-constexpr float FrameTime = 1.0f / 60;
-
-/// A runtime with no scene and no devices, on a data folder that goes with it.
-class EmptyRun {
-public:
-    ~EmptyRun() {
-        _runtime.reset();
-        std::filesystem::remove_all(_folder);
-    }
-
-    void Frame() { _runtime->Frame(FrameTime, false); }
-
-private:
-    std::filesystem::path _folder =
-        std::filesystem::temp_directory_path() / fmt::format("legwork-bench-{}", getpid());
-    std::unique_ptr<Runtime> _runtime = std::make_unique<Runtime>(
-        RuntimeSetup{.contentRoots = {ProjectFolder() / "assets"}, .dataFolder = _folder});
-};
+using namespace benchmarks;
 
 class Mover final : public Component {
     void OnUpdate() override {

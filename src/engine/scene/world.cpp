@@ -13,6 +13,15 @@ RunLocal<World> world;
 
 constexpr std::array AllSteps{Step::Physics, Step::Frame, Step::Late};
 
+constexpr std::size_t LookAhead = 12;
+
+/// With many components, a step would spend its time waiting for memory. So each is asked for well
+/// ahead of its turn, and once it is there, its transform.
+void Prefetch(const Component* soon, const Component* later) {
+    __builtin_prefetch(later);
+    if (soon) __builtin_prefetch(&soon->GetTransform());
+}
+
 }  // namespace
 
 World& World::Current() {
@@ -235,6 +244,7 @@ void World::RunStepLists(Step step) {
         }
         // Those that join during the pass wait for the next one.
         for (std::size_t i = 0, count = list.components.size(); i < count; ++i) {
+            if (i + 2 * LookAhead < count) Prefetch(list.components[i + LookAhead], list.components[i + 2 * LookAhead]);
             Component* component = list.components[i];
             if (!component) continue;
             try {

@@ -13,13 +13,18 @@ RunLocal<World> world;
 
 constexpr std::array AllSteps{Step::Physics, Step::Frame, Step::Late};
 
-constexpr std::size_t LookAhead = 12;
+constexpr std::size_t LookAhead = 24;
 
 /// With many components, a step would spend its time waiting for memory. So each is asked for well
 /// ahead of its turn, and once it is there, its transform.
 void Prefetch(const Component* soon, const Component* later) {
+    constexpr std::uintptr_t OwnFields = sizeof(Object);  // They may lie in the next cache line.
+    const auto fetch = [](const void* object) {
+        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(object) + OwnFields), 1);
+    };
     __builtin_prefetch(later);
-    if (soon) __builtin_prefetch(&soon->GetTransform());
+    fetch(later);
+    if (soon) fetch(&soon->GetTransform());
 }
 
 }  // namespace

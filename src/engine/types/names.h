@@ -10,17 +10,21 @@
 namespace engine {
 namespace detail {
 
-/// The template argument in a function's signature, without its namespaces and outer classes.
-constexpr std::string_view ArgumentName(std::string_view signature) {
-    std::string_view name = signature.substr(signature.find(" = ") + 3);
-    name = name.substr(0, name.find_first_of(";]"));
-    const auto scope = name.rfind("::", name.find('<'));
+/// The template argument in a function's signature.
+constexpr std::string_view ArgumentIn(std::string_view signature) {
+    const std::string_view rest = signature.substr(signature.find(" = ") + 3);
+    return rest.substr(0, rest.find_first_of(";]"));
+}
+
+/// Without the namespaces and classes that stand before `end`.
+constexpr std::string_view Unqualified(std::string_view name, std::size_t end = std::string_view::npos) {
+    const auto scope = name.rfind("::", end);
     return scope == name.npos ? name : name.substr(scope + 2);
 }
 
 template <auto Enumerator>
 constexpr std::string_view EnumeratorName() {
-    const std::string_view name = ArgumentName(__PRETTY_FUNCTION__);
+    const std::string_view name = Unqualified(ArgumentIn(__PRETTY_FUNCTION__));
     const bool isCast = name.find(')') != name.npos;
     return isCast ? std::string_view() : name;
 }
@@ -35,7 +39,8 @@ constexpr auto EnumeratorNames(std::integer_sequence<int, Numbers...>) {
 /// The name of a class without its namespace.
 template <class T>
 constexpr std::string_view ShortName() {
-    return detail::ArgumentName(__PRETTY_FUNCTION__);
+    const std::string_view name = detail::ArgumentIn(__PRETTY_FUNCTION__);
+    return detail::Unqualified(name, name.find('<'));
 }
 
 /// The names of an `enum class` by number, empty where there is no value. Values lie in 0..47.

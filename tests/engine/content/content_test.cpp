@@ -124,7 +124,7 @@ TEST_F(Content, ACopyRefersIntoItselfAndStartsFresh) {
     const auto second = Instantiate(first);
 
     EXPECT_EQ(second->GetObject().Name(), "Box(Clone)(Clone)");
-    EXPECT_EQ(second->other->GetObject().Parent(), second->GetObject());
+    EXPECT_EQ(second->other->GetObject().Parent(), &second->GetObject());
     EXPECT_EQ(second->other->other, outsider);
     EXPECT_EQ(second->privateState, 0);
     EXPECT_NE(second->fillings[0], first->fillings[0]);

@@ -70,7 +70,7 @@ TEST_F(Helpers, ARestyledEffectComesBackAsItWas) {
 
 TEST_F(Helpers, AScriptOfTheGamesNodesRunsFromOneBusEventToAnother) {
     const int& done = CountRaises("HitDone");
-    const int level = IdleUpgradesData::Instance()->GetUpgrade("PlayerSpeedUpgrade")->Level();
+    const int level = IdleUpgradesData::Instance()->GetUpgrade("PlayerSpeedUpgrade")->UpgradeLevel();
     const auto ball = Get<MeshRenderer>("Ball");
     EventManager::Instance()->RaiseEvent<int>("Hit", 1);
     Step();
@@ -82,7 +82,7 @@ TEST_F(Helpers, AScriptOfTheGamesNodesRunsFromOneBusEventToAnother) {
     EXPECT_EQ(done, 1);
     EXPECT_EQ(ball->GetColor(), Color::Parse("#4CCB5A"));
     EXPECT_NEAR(ball->GetTransform().EulerAngles().y, 90, 0.01f);
-    EXPECT_EQ(IdleUpgradesData::Instance()->GetUpgrade("PlayerSpeedUpgrade")->Level(), level + 1);
+    EXPECT_EQ(IdleUpgradesData::Instance()->GetUpgrade("PlayerSpeedUpgrade")->UpgradeLevel(), level + 1);
     EXPECT_EQ(Time::Scale(), 0.5f);
 }
 

@@ -20,7 +20,7 @@ const std::string ListClass =
 /// A fresh record up to its list's size, record by record as [MS-NRBF] lays them out.
 const std::string Head =
     "\x00" "\x01\0\0\0" "\xFF\xFF\xFF\xFF" "\x01\0\0\0" "\0\0\0\0"s +            // Header: root 1, version 1.0
-    "\x0C" "\x02\0\0\0" "\x3F" "Norvane, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"s +
+    "\x0C" "\x02\0\0\0" "\x3E" "Norvane, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null"s +
     "\x05" "\x01\0\0\0" "\x0A" "PlayerData" "\x05\0\0\0"s +                      // Class, object 1, 5 members
     "\x05" "score" "\x04" "cash" "\x11" "unlockedSkinItems" "\x0E" "selectedSkinID" "\x0C" "soundSetting"s +
     "\x00\x00\x03\x00\x00" "\x08\x0B"s + ListClass + "\x08\x01" "\x02\0\0\0"s +  // Their types; library 2

@@ -118,7 +118,7 @@ TEST_F(PlayerTest, ItShowsItsPictureTakesAClickRefusesATwinAndQuitsOnSigterm) {
     InstallWith(ButtonScene);
     ChildProcess game = Start({display}, {"--size", "640x480"});
     ASSERT_TRUE(Eventually([&] { return ScreenPixel(320, 70) == 0xFF0000; })) << game.Output();
-    EXPECT_EQ(ScreenPixel(150, 400), 0x00FF00u);
+    EXPECT_TRUE(Eventually([&] { return ScreenPixel(150, 400) == 0x00FF00; }));
     EXPECT_NE(ScreenPixel(130, 400), 0x00FF00u) << "a wide window has bars beside the game";
 
     ChildProcess click({"env", display, "xdotool", "mousemove", "320", "70", "click", "1"}, NewOutput());

@@ -20,7 +20,8 @@ constexpr std::size_t LookAhead = 24;
 void Prefetch(const Component* soon, const Component* later) {
     constexpr std::uintptr_t OwnFields = sizeof(Object);  // They may lie in the next cache line.
     const auto fetch = [](const void* object) {
-        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(object) + OwnFields), 1);
+        __builtin_prefetch(
+            reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(object) + OwnFields), 1);
     };
     __builtin_prefetch(later);
     fetch(later);
@@ -249,7 +250,8 @@ void World::RunStepLists(Step step) {
         }
         // Those that join during the pass wait for the next one.
         for (std::size_t i = 0, count = list.components.size(); i < count; ++i) {
-            if (i + 2 * LookAhead < count) Prefetch(list.components[i + LookAhead], list.components[i + 2 * LookAhead]);
+            if (i + 2 * LookAhead < count)
+                Prefetch(list.components[i + LookAhead], list.components[i + 2 * LookAhead]);
             Component* component = list.components[i];
             if (!component) continue;
             try {

@@ -72,7 +72,8 @@ class Content : public EngineTest {
 protected:
     void OnStarted() override {
         runtime->Types().Add<Recipe, Jam, Gadget, Needy>();
-        AddFile("resources/Recipes.yaml", "[{name: A, Recipe: {price: 1, next: B}}, {name: B, from: A, Recipe: {next: A}}]");
+        AddFile("resources/Recipes.yaml",
+                "[{name: A, Recipe: {price: 1, next: B}}, {name: B, from: A, Recipe: {next: A}}]");
         AddFile("resources/Box.yaml", R"(
 components:
   - Gadget: {count: 1, mood: Wild, other: Lid, recipe: Recipes/A, fillings: [Jam: {offset: 2}, Jam],
@@ -184,7 +185,8 @@ TEST_F(Content, WhatIsBrokenIsNamedWithItsFileAndLine) {
         {"components: [Gadget: {onUse: Subtract}]", ":2: nothing here has the method 'Subtract'"},
         {"components: [Gadget, Needy: {gadget: ., onDone: Add}]", ":2: this call needs an argument"},
         {"components: [Needy]", ":2: Needy needs 'gadget'"},
-        {"components: [Needy: {gadget: Lid}]\nchildren: [{name: A, from: Box}, {name: B, from: Box}]", ":2: 'Lid' could be"},
+        {"components: [Needy: {gadget: Lid}]\nchildren: [{name: A, from: Box}, {name: B, from: Box}]",
+         ":2: 'Lid' could be"},
         {"layer: Attic", ":2: 'Attic' is not one of"},
         {"colour: red", ":2: a scene object has no key 'colour'"},
         {"name: Y", ":2: the key 'name' is given twice"},
@@ -193,7 +195,8 @@ TEST_F(Content, WhatIsBrokenIsNamedWithItsFileAndLine) {
         {"from: Loop", "resources/Loop.yaml:1: this is nested too deeply"},
     };
     for (const auto& [text, problem] : cases) {
-        EXPECT_THAT([&] { Build(fmt::format("name: X\n{}", text)); }, ThrowsMessage<ContentError>(HasSubstr(problem)));
+        EXPECT_THAT([&] { Build(fmt::format("name: X\n{}", text)); },
+                    ThrowsMessage<ContentError>(HasSubstr(problem)));
     }
     EXPECT_THAT(Scenes::TopObjects(), IsEmpty());
     EXPECT_THAT(CheckContent(), testing::SizeIs(std::size(cases)));

@@ -34,9 +34,7 @@ public:
 
 class LifeCycle : public EngineTest {
 protected:
-    void OnStarted() override {
-        runtime->Types().Add<Teller, EarlyTeller>();
-    }
+    void OnStarted() override { runtime->Types().Add<Teller, EarlyTeller>(); }
     void TearDown() override { story.clear(); }
     static std::vector<std::string> Told() { return std::exchange(story, {}); }
 };
@@ -54,8 +52,8 @@ TEST_F(LifeCycle, ManagersGoFirstAndInactiveObjectsWait) {
     Get<Teller>("hidden")->GetObject().SetActive(true);
     Get<Teller>("a")->SetEnabled(false);
     Step();
-    EXPECT_THAT(Told(), ElementsAre("hidden create", "hidden enable", "a disable", "hidden start", "boss update",
-                                    "hidden update"));
+    EXPECT_THAT(Told(), ElementsAre("hidden create", "hidden enable", "a disable", "hidden start",
+                                    "boss update", "hidden update"));
 }
 
 TEST_F(LifeCycle, AComponentMadeDuringTheStartsJoinsThemInItsPlace) {
@@ -63,12 +61,13 @@ TEST_F(LifeCycle, AComponentMadeDuringTheStartsJoinsThemInItsPlace) {
     Get<Teller>("a")->plans["start"] = [] { SceneObject::Create("boss")->AddComponent<EarlyTeller>(); };
     Told();
     Step();
-    EXPECT_THAT(Told(), ElementsAre("a start", "boss create", "boss enable", "boss start", "b start", "boss update",
-                                    "a update", "b update"));
+    EXPECT_THAT(Told(), ElementsAre("a start", "boss create", "boss enable", "boss start", "b start",
+                                    "boss update", "a update", "b update"));
 }
 
 TEST_F(LifeCycle, DestructionWaitsForTheEndOfTheFrameAndLeavesEverythingWholeMeanwhile) {
-    const Ref<SceneObject> top = Build("{name: a, components: [Teller], children: [{name: boss, components: [EarlyTeller]}]}");
+    const Ref<SceneObject> top =
+        Build("{name: a, components: [Teller], children: [{name: boss, components: [EarlyTeller]}]}");
     const auto a = Get<Teller>("a"), boss = Get<Teller>("boss");
     Ref<SceneObject> lateChild;
     a->plans["update"] = [&] {
@@ -76,11 +75,14 @@ TEST_F(LifeCycle, DestructionWaitsForTheEndOfTheFrameAndLeavesEverythingWholeMea
         top->Destroy();
         boss->DestroyComponent();
     };
-    a->plans["destroy"] = [&] { lateChild = SceneObject::Create("late", boss->GetTransform())->AddComponent<Teller>()->GetObject(); };
+    a->plans["destroy"] = [&] {
+        lateChild = SceneObject::Create("late", boss->GetTransform())->AddComponent<Teller>()->GetObject();
+    };
     Told();
     Step();
-    EXPECT_THAT(Told(), ElementsAre("boss start", "a start", "boss update", "a update", "boss disable", "boss destroy",
-                                    "a disable", "a destroy", "late create", "late enable", "late disable", "late destroy"));
+    EXPECT_THAT(Told(), ElementsAre("boss start", "a start", "boss update", "a update", "boss disable",
+                                    "boss destroy", "a disable", "a destroy", "late create", "late enable",
+                                    "late disable", "late destroy"));
     EXPECT_FALSE(top || a || boss || lateChild);
     const Ref<SceneObject> successor = SceneObject::Create("successor");
     EXPECT_THROW(top->Name(), std::runtime_error);
@@ -109,7 +111,8 @@ TEST_F(LifeCycle, ALoadReplacesTheScenesButNotWhatIsKept) {
     Told();
     load->allowActivation = true;
     Step();
-    EXPECT_THAT(Told(), ElementsAre("a disable", "a destroy", "next create", "next enable", "next start", "next update"));
+    EXPECT_THAT(Told(), ElementsAre("a disable", "a destroy", "next create", "next enable", "next start",
+                                    "next update"));
     EXPECT_TRUE(load->isDone && FindObject("deep") && !FindObject("kept"));
     EXPECT_EQ(Scenes::ActiveName(), "Next");
     Kill();
@@ -122,7 +125,8 @@ TEST_F(LifeCycle, ALoadThatFailsChangesNothing) {
     const auto broken = Scenes::Load("Broken"), outside = Scenes::Load("../project");
     Step();
     EXPECT_TRUE(broken->failed && outside->failed && old);
-    EXPECT_THAT(TakeErrors(), ElementsAre("scenes/Broken.yaml:1: unknown type 'Nonsense'", HasSubstr("no such file")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("scenes/Broken.yaml:1: unknown type 'Nonsense'", HasSubstr("no such file")));
 }
 
 TEST_F(LifeCycle, QuittingTellsEveryoneAndSavesWhereAKillDoesNeither) {
@@ -133,7 +137,8 @@ TEST_F(LifeCycle, QuittingTellsEveryoneAndSavesWhereAKillDoesNeither) {
         Stored().SetInt("Last", 1);
         Told();
         quits ? Restart() : Kill();
-        EXPECT_EQ(Told(), (quits ? std::vector<std::string>{"Teller quit", "Teller disable", "Teller destroy"} : std::vector<std::string>{}));
+        EXPECT_EQ(Told(), (quits ? std::vector<std::string>{"Teller quit", "Teller disable", "Teller destroy"}
+                                 : std::vector<std::string>{}));
         EXPECT_EQ(Stored().GetInt("Last"), quits ? 2 : 0);
         EXPECT_EQ(*local, 0);
     }
@@ -150,8 +155,11 @@ TEST_F(LifeCycle, PhysicsStepsFollowGameTimeAndAStallIsNotALeap) {
 }
 
 TEST_F(LifeCycle, AMovedObjectKeepsItsPlaceInTheWorld) {
-    Build("[{name: a, at: [1, 2, 3], children: [{name: b, at: [0, 0, 1]}]}, {name: c, at: [5, 0, 0], rotate: [0, 90, 0], scale: 2}]");
-    Transform &a = FindObject("a")->GetTransform(), &b = FindObject("b")->GetTransform(), &c = FindObject("c")->GetTransform();
+    Build(
+        "[{name: a, at: [1, 2, 3], children: [{name: b, at: [0, 0, 1]}]}, {name: c, at: [5, 0, 0], rotate: "
+        "[0, 90, 0], scale: 2}]");
+    Transform &a = FindObject("a")->GetTransform(), &b = FindObject("b")->GetTransform(),
+              &c = FindObject("c")->GetTransform();
     a.SetParent(c);
     EXPECT_LT(glm::distance(b.Position(), Vec3(1, 2, 4)), 1e-4f);
     EXPECT_LT(glm::distance(b.Forward(), axis::Forward), 1e-4f);

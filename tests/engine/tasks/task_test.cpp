@@ -85,7 +85,8 @@ TEST_F(Tasks, EachWaitKeepsItsOwnClock) {
     Step(20);
     actor->isReady = true;
     Step();
-    EXPECT_THAT(actor->notes, ElementsAre("begun 0", "drawn 1", "frames 3", "real 33", "game 115", "ready 121"));
+    EXPECT_THAT(actor->notes,
+                ElementsAre("begun 0", "drawn 1", "frames 3", "real 33", "game 115", "ready 121"));
     EXPECT_FALSE(task.IsRunning());
 }
 

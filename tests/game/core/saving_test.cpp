@@ -43,7 +43,8 @@ TEST(SavedFile, RefusesWhatIsCutShortOverlongOrOfAnotherClass) {
         EXPECT_THROW(PlayerData::Decode(Fresh.substr(0, length)), std::runtime_error) << length;
     }
     EXPECT_THROW(PlayerData::Decode(HugeList), std::runtime_error);
-    EXPECT_THROW(PlayerData::Decode(std::string(Fresh).replace(Fresh.find("Player"), 6, "Hacker")), std::runtime_error);
+    EXPECT_THROW(PlayerData::Decode(std::string(Fresh).replace(Fresh.find("Player"), 6, "Hacker")),
+                 std::runtime_error);
 }
 
 class Participant final : public Component, public ISave {
@@ -66,7 +67,9 @@ protected:
         GameTest::OnStarted();
         runtime->Types().Add<Participant>();
         AddFile("scenes/Empty.yaml", "[]");
-        Build("[{name: First, components: [Participant]}, {name: Saver, components: [DataManager: {resetDataEventName: Reset}]}]");
+        Build(
+            "[{name: First, components: [Participant]}, {name: Saver, components: [DataManager: "
+            "{resetDataEventName: Reset}]}]");
     }
     static int Saves() { return Stored().GetInt("Saves"); }
 };

@@ -57,7 +57,8 @@ TEST_F(Systems, SingletonsAreFoundAgainOrMadeUntilTheGameQuits) {
     const auto first = Make<Clerk>();
     const auto janitor = Janitor::Instance();
     EXPECT_EQ(Clerk::Instance(), first);
-    for (int i = 0; i < 2; ++i) Build("{name: Radio, components: [PersistAcrossScenes: {destroyIfPresent: true}]}");
+    for (int i = 0; i < 2; ++i)
+        Build("{name: Radio, components: [PersistAcrossScenes: {destroyIfPresent: true}]}");
 
     Scenes::LoadNow("Empty");
     const auto second = Make<Clerk>();
@@ -97,7 +98,9 @@ TEST_F(Systems, ARelayPassesEventsOnOnceWhileItIsEnabled) {
 
 TEST_F(Systems, ScheduledActionsRunOnTimeAndKeysReplaceAndCancel) {
     std::vector<std::string> ran;
-    const auto note = [&](const char* what) { return [&ran, what] { ran.push_back(fmt::format("{} {}", what, Time::Frame())); }; };
+    const auto note = [&](const char* what) {
+        return [&ran, what] { ran.push_back(fmt::format("{} {}", what, Time::Frame())); };
+    };
     Scheduler().LoadNextFrameAction(-3, note("now"));
     Scheduler().LoadNextFrameAction(2, note("soon"));
     Scheduler().LoadEndFrameAction(note("end"));
@@ -109,13 +112,16 @@ TEST_F(Systems, ScheduledActionsRunOnTimeAndKeysReplaceAndCancel) {
     Step(30);
     Scheduler().CancelRepeatingAction("key");
     Step(60);
-    EXPECT_THAT(ran, ElementsAre("now 0", "again 0", "end 1", "soon 2", "delayed 15", "again 30", "again 60"));
+    EXPECT_THAT(ran,
+                ElementsAre("now 0", "again 0", "end 1", "soon 2", "delayed 15", "again 30", "again 60"));
 }
 
 TEST_F(Systems, APoolHandsOutWhatIsInactiveAndOutlivesItsCopies) {
     AddFile("resources/Ball.yaml", "components: [Clerk]");
-    const auto pools = Build("{name: Pools, components: [ObjectPooler: {itemsToPool: {itemName: Few, objectToPool: Ball, amountToPool: 1}}]}")
-                           ->GetComponent<ObjectPooler>();
+    Build(
+        "{name: Pools, components: [ObjectPooler: {itemsToPool: {itemName: Few, objectToPool: Ball, "
+        "amountToPool: 1}}]}");
+    const auto pools = Get<ObjectPooler>("Pools");
     const auto only = pools->GetPooledObject("Few", Vec3(1, 2, 3), true);
     EXPECT_EQ(only->GetTransform().Position(), Vec3(1, 2, 3));
     EXPECT_FALSE(pools->GetPooledObject("Few", Vec3(0), true));
@@ -132,7 +138,9 @@ TEST_F(Systems, APoolHandsOutWhatIsInactiveAndOutlivesItsCopies) {
 
 TEST_F(Systems, ADesignerValueFollowsItsVariable) {
     AddFile("resources/Wage.yaml", "FloatVariable: 7");
-    Build("[{name: A, components: [Clerk: {wage: {variable: Wage}}]}, {name: B, components: [Clerk: {wage: 3}]}]");
+    Build(
+        "[{name: A, components: [Clerk: {wage: {variable: Wage}}]}, {name: B, components: [Clerk: {wage: "
+        "3}]}]");
     Resources::Load<FloatVariable>("Wage")->Value += 1;
     EXPECT_EQ(Instantiate(Get<Clerk>("A"))->wage.Value(), 8);
     EXPECT_EQ(Get<Clerk>("B")->wage.Value(), 3);
@@ -151,13 +159,18 @@ TEST_F(Systems, TheGateLetsOnePopupThroughAtATime) {
 }
 
 TEST_F(Systems, ATransitionToAStateThatIsNotRegisteredIsRefused) {
-    Build("{name: Gate, components: [UIStateManager: {m_Debug: true, m_States: [UIStateAllClosed: ALLCLOSED, IntVariable: 1]}]}");
+    Build(
+        "{name: Gate, components: [UIStateManager: {m_Debug: true, m_States: [UIStateAllClosed: ALLCLOSED, "
+        "IntVariable: 1]}]}");
     EXPECT_FALSE(UIStateManager::Instance()->FSM().MakeTransition(UIStateTransition::OPENING_POPUP));
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre(HasSubstr("State IntVariable is not subclass of"),
-                            "ERROR! StateMachine<UIStateManager>.ChangeState(UIStateId.POPUPOPEN): state not found in FSM."));
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre(
+            HasSubstr("State IntVariable is not subclass of"),
+            "ERROR! StateMachine<UIStateManager>.ChangeState(UIStateId.POPUPOPEN): state not found in FSM."));
     EXPECT_EQ(logged.back(),
-              "StateMachine<UIStateManager>.InternalChangeState(UIStateAllClosed): entering new state UIStateAllClosed.");
+              "StateMachine<UIStateManager>.InternalChangeState(UIStateAllClosed): entering new state "
+              "UIStateAllClosed.");
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ TEST_F(Ads, AResultForAnAskerWhoHasGoneIsDropped) {
 
 TEST_F(Ads, AChangeOfAvailabilityIsAnnouncedOnce) {
     std::vector<bool> announced;
-    AdsManager::OnVideoAvailableStateChanged().Add({&listener, [&](bool available) { announced.push_back(available); }});
+    AdsManager::OnVideoAvailableStateChanged().Add(
+        {&listener, [&](bool available) { announced.push_back(available); }});
     kit.hasVideo = false;
     Play(0.5f);
     EXPECT_THAT(announced, ElementsAre(false));

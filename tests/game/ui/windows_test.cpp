@@ -71,7 +71,8 @@ TEST_F(Windows, CompleteOnceWhenTheirAnimationEndsOnItsOwnClock) {
 }
 
 TEST_F(Windows, SettingsApplyAtOnceAndSurviveAKill) {
-    for (const char* name : {"SettingsWindow(Clone)/Panel/Music", "Panel/Haptics"}) Get<Toggle>(name)->SetIsOn(false);
+    for (const char* name : {"SettingsWindow(Clone)/Panel/Music", "Panel/Haptics"})
+        Get<Toggle>(name)->SetIsOn(false);
     Kill();
     const auto mixer = Resources::Load<AudioMixer>("Mixer");
     EXPECT_EQ(mixer->GetFloat("Ambience_Volume"), -80);

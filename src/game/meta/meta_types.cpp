@@ -1,4 +1,10 @@
 #include "game/game_types.h"
+#include "game/meta/characters/character_selection_data.h"
+#include "game/meta/characters/character_selector_manager.h"
+#include "game/meta/outfits/outfits_and_props_selector.h"
+#include "game/meta/ranking/flag_image_data.h"
+#include "game/meta/ranking/leaderboard.h"
+#include "game/meta/ranking/leaderboard_ui.h"
 #include "game/meta/settings/game_settings_window.h"
 #include "game/meta/settings/scene_loader_window.h"
 #include "game/meta/sports/sport_conditions.h"
@@ -10,6 +16,9 @@ void RegisterMetaTypes(TypeRegistry& types) {
     types.Add<SportsSO>();
     types.Add<GameSettingsWindow, SceneLoaderWindow>();
     types.Add<SportsSO, ConditionCheckSport, ConditionSportsUnlocked>();
+    types.Add<OutfitDataSO, PropSelectorBase, OutfitsAndPropsSelector>();
+    types.Add<CharacterSelectionData, CharacterSelectorManager>();
+    types.Add<Leaderboard, LeaderboardUI, CompetitorUI, FlagImageData>();
 }
 
 }  // namespace game

@@ -1,4 +1,8 @@
 #include "game/game_types.h"
+#include "game/running/boost/boost_controller.h"
+#include "game/running/boost/boost_ui.h"
+#include "game/running/checkpoints/check_points_controller.h"
+#include "game/running/checkpoints/checkpoint_bar_controller.h"
 #include "game/running/effects/actors_data.h"
 #include "game/running/effects/adjust_by_delta_time_processor.h"
 #include "game/running/effects/animator_random_behaviour.h"
@@ -8,8 +12,28 @@
 #include "game/running/effects/haptic_loop.h"
 #include "game/running/effects/particle_listeners.h"
 #include "game/running/effects/transforms.h"
+#include "game/running/hud/speed_arrow.h"
+#include "game/running/hud/speed_display_effect.h"
+#include "game/running/hud/stamina_bar_controller.h"
+#include "game/running/joggers/competitor_spawner.h"
+#include "game/running/joggers/jogger_distance_checker.h"
+#include "game/running/joggers/name_tag_scaler.h"
+#include "game/running/joggers/npc_data_so.h"
 #include "game/running/locations/continue_button_only_window.h"
 #include "game/running/locations/race_locations_so.h"
+#include "game/running/runner/character.h"
+#include "game/running/runner/character_gesture_controller.h"
+#include "game/running/runner/instruction_character_attach_prop_to_bone.h"
+#include "game/running/runner/player_speed_controller.h"
+#include "game/running/speed/character_speed_change_action_states.h"
+#include "game/running/speed/protagonist_distance_threshold_base.h"
+#include "game/running/speed/tap_to_speedup_controller.h"
+#include "game/running/speed/treadmill_speed.h"
+#include "game/running/world/infinite_path_generator.h"
+#include "game/running/world/landmarks.h"
+#include "game/running/world/move_texture.h"
+#include "game/running/world/simple_rotator.h"
+#include "game/running/world/world_mover.h"
 
 namespace game {
 
@@ -18,6 +42,18 @@ void RegisterRunningTypes(TypeRegistry& types) {
     types.Add<Transforms, EffectPositionsController, ParticleEmitterAtPosition, ParticleSystemController,
               CameraCapture, SetCameraTargetsEventListener, AnimatorRandomBehaviour,
               AdjustByDeltaTimeProcessor, HapticLoop, ColorLerp, ActorsData>();
+    types.Add<Character, PlayerSpeedController, CharacterGestureController,
+              InstructionCharacterAttachPropToBone>();
+    types.Add<CharacterSpeedChangeActionStates, TreadmillSpeed, ProtagonistDistanceThresholdBase,
+              TapToSpeedupController, TapTimeScale>();
+    types.Add<CheckPointsController, checkpointBarController>();
+    types.Add<WorldMover, SendTransformToWorldMoverOnEnable, InfinitePathGenerator, InfinitePathGeneratorRoad,
+              InfinitePathGeneratorBackground, BaseChunk, SectionChunk, RecyclableSectionChunk, Backdrop,
+              CheckpointArch, MoveTexture, SimpleRotator>();
+    types.Add<BoostController, BoostUI>();
+    types.Add<SpeedArrow, SpeedDisplayEffect, LessOrEqualThresholdEvaluator, StaminaBarController>();
+    types.Add<JogCompetitor, CompetitorsMgr, CompetitorSpawner, CompetitorsDatabaseSO, JoggerDistanceChecker,
+              NameTagScaler, NPCDataSO, InstructionSetCompetitorSpawnerFields>();
 }
 
 }  // namespace game

@@ -1,10 +1,21 @@
 #include "game/game_types.h"
 #include "game/ui/coins/money_poof_pool.h"
+#include "game/ui/controls/buttons_sound_controller.h"
+#include "game/ui/controls/custom_toggle.h"
+#include "game/ui/controls/ui_atlas_controller.h"
 #include "game/ui/localization/localization_language_change_ui.h"
 #include "game/ui/localization/localized_element.h"
+#include "game/ui/multiplier/slider_in_area_checker.h"
 #include "game/ui/overlays/speed_display.h"
 #include "game/ui/overlays/text_event_listener.h"
 #include "game/ui/overlays/tutorial_hand_panel.h"
+#include "game/ui/scoreboard/name_provider.h"
+#include "game/ui/scoreboard/score_board_manager.h"
+#include "game/ui/screens/simple_windows.h"
+#include "game/ui/screens/window_main_gameplay.h"
+#include "game/ui/screens/window_monetary_reward.h"
+#include "game/ui/screens/window_saga_map.h"
+#include "game/ui/tapping/game_speed_base.h"
 #include "game/ui/windows/instruction_window.h"
 #include "game/ui/windows/window_base_alpha_animated.h"
 #include "game/ui/windows/window_base_animated.h"
@@ -19,6 +30,12 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<LocalizationData, LocalizationManager, LocalizedElement, LocalizedElementFormat,
               LocalizationLanguageChangeUI, SetLocalizationLanguage>();
     types.Add<SpeedDisplay, TextEventListener, WanderingText, TutorialHandPanel>();
+    types.Add<GameSpeedBase, GameSpeedTapperAnchor>();
+    types.Add<SliderPosChecker, SliderInAreaChecker, SliderForZone>();
+    types.Add<NameProvider, ScoreBoardManager, ScoreBoard, BaseScoreBoard>();
+    types.Add<WindowHome, WindowEndGameplay, WindowMessage, WindowCheckmark, WindowMainGameplay,
+              WindowSagaMap, WindowMonetaryReward, WeeklySalaryCashUIController>();
+    types.Add<UIAtlasController, ButtonsSoundController, CustomToggle>();
 }
 
 }  // namespace game

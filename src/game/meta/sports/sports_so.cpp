@@ -2,6 +2,8 @@
 
 #include "engine/animation/animator_controller.h"
 
+#include "game/meta/characters/character_selection_data.h"
+
 namespace game {
 namespace {
 
@@ -29,6 +31,11 @@ void SportsData::Describe(Type<SportsData>& type) {
     type.Field("NpcRuntimeAnimatorController", &SportsData::NpcRuntimeAnimatorController);
     type.Field("NPCLegID", &SportsData::NPCLegID);
     type.Field("NPCLegWearID", &SportsData::NPCLegWearID);
+}
+
+Ref<AnimatorController> SportsData::GetAnimatorController(bool isPlayer) const {
+    if (!isPlayer) return NpcRuntimeAnimatorController;
+    return CharacterSelectionData::Instance()->GetCurrentCharacter().GetSportAnimatorController(ID);
 }
 
 void SportsSO::Describe(Type<SportsSO>& type) {

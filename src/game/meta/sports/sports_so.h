@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator_controller.h"
 #include "engine/canvas/atlas/sprite.h"
 #include "game/core/singletons/singleton_data_asset.h"
 #include "game/economy/legs/legs_board_base_level_so.h"
@@ -26,6 +27,8 @@ struct SportsData {
     const LegBoardData* GetBoardLegLast() const {
         return LegsBoardBaseLevelData->FindLast(LegsData->Level());
     }
+    /// The player's comes from the selected character.
+    Ref<AnimatorController> GetAnimatorController(bool isPlayer) const;
 
     std::string ID;
     std::string Name;

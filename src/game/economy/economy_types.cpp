@@ -1,3 +1,4 @@
+#include "game/economy/legs/player_legs_selector.h"
 #include "game/economy/board/add_legs_button.h"
 #include "game/economy/board/auto_click_button.h"
 #include "game/economy/board/legs_merge_spawner.h"
@@ -26,7 +27,7 @@ void RegisterEconomyTypes(TypeRegistry& types) {
     types.Add<LegsSO, LegsSkateSO, LegsBoardBaseLevelSO, LegsBoardBaseLevelSkateSO>();
     types.Add<IdleUpgradesData, PlayerSpeedUpgrade, BoostDurationUpgrade, GymBagUpgrade, GymTimingUpgrade,
               GymGlobalUpgrade>();
-    types.Add<LegsSelector, LegLevelBadgeData>();
+    types.Add<LegsSelector, PlayerLegsSelector, LegLevelBadgeData>();
     types.Add<LegsMergeSpawner, BoardCell, AddLegsButton, AutoClickButton, SaveAtEndOfFrame>();
     types.Add<MergeableSlot, MergeableLegs>();
     types.Add<MergeTutorialListener, DragLegTutorialListener>();

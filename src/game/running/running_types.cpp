@@ -1,3 +1,4 @@
+#include "game/running/locations/enable_camera_tap_to_start.h"
 #include "game/game_types.h"
 #include "game/running/boost/boost_controller.h"
 #include "game/running/boost/boost_ui.h"
@@ -38,7 +39,7 @@
 namespace game {
 
 void RegisterRunningTypes(TypeRegistry& types) {
-    types.Add<RaceLocationsSO, ContinueButtonOnlyWindow>();
+    types.Add<RaceLocationsSO, ContinueButtonOnlyWindow, EnableCameraTapToStart>();
     types.Add<Transforms, EffectPositionsController, ParticleEmitterAtPosition, ParticleSystemController,
               CameraCapture, SetCameraTargetsEventListener, AnimatorRandomBehaviour,
               AdjustByDeltaTimeProcessor, HapticLoop, ColorLerp, ActorsData>();

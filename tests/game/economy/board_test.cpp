@@ -8,6 +8,7 @@
 #include "game/economy/merging/mergeable_slot.h"
 #include "game/economy/wallet/currency_controller.h"
 #include "game/economy/wallet_views/currency_ui_particles_manager.h"
+#include "game/running/runner/character.h"
 #include "support/fake_input.h"
 #include "support/game_test.h"
 
@@ -89,6 +90,29 @@ TEST_F(BoardTest, OnlyWhereTheLegIsLetGoCounts) {
     DropOn("Cell5");
     EXPECT_EQ(Cells(), ".11..1");
     for (const int cell : {1, 2, 5}) EXPECT_FALSE(Leg(cell).GetComponent<Highlight>()->Highlighted());
+}
+
+TEST_F(BoardTest, AWornLegChangesTheRunnersModelSpeedAndReadout) {
+    Stored().SetString(SaveKey, R"(["4"])");
+    Scenes::LoadNow("Run");
+    Play(0.5f);
+    EventManager::Instance()->RaiseEvent("StartGamePlay");
+    const auto wears = [](const std::string& leg) {
+        return Character::Instance()->GetObject().FindChild("Body/Legs/" + leg)->ActiveSelf();
+    };
+    EXPECT_TRUE(wears("Bare"));
+
+    Grab("Cell0");
+    DropOn("DropZone");
+    Play(0.5f);
+    EXPECT_TRUE(wears("Frog"));
+    EXPECT_FALSE(wears("Bare"));
+    EXPECT_FLOAT_EQ(Character::Instance()->Speed(), 4 + 6.8f);
+    EXPECT_NEAR(std::stof(Get<RichText>("SpeedReadout/Speed")->Text()), 10.8 * 2.25, 0.5);
+
+    Scenes::LoadNow("Run");
+    Step(2);
+    EXPECT_TRUE(wears("Frog"));
 }
 
 TEST_F(BoardTest, AutomaticMergesTakePairsAndLeaveLegsAtTheCapInTheirCells) {

@@ -6,7 +6,10 @@
 #include "game/core/events/event_payloads.h"
 #include "game/economy/board/board_events.h"
 #include "game/economy/legs/legs_selector.h"
+#include "game/economy/legs/player_legs_selector.h"
 #include "game/meta/sports/sports_so.h"
+#include "game/running/runner/character.h"
+#include "game/running/runner/player_speed_controller.h"
 
 namespace game {
 namespace {
@@ -139,7 +142,7 @@ void MergeableLegs::AnnounceResult(Ref<MergeableSlot> result) {
 }
 
 bool MergeableLegs::IsFasterThanWorn() const {
-    return Data()->Level > CurrentSport().LegsData->Level();
+    return Character::Instance() && Character::Get<PlayerSpeedController>()->NewSpeedIsLarger(Data()->Speed);
 }
 
 void MergeableLegs::TrySendToCharacter() {
@@ -147,10 +150,12 @@ void MergeableLegs::TrySendToCharacter() {
 
     const MergeData leg = *Data();
     const Ref<EventManager> bus = EventManager::Instance();
+    Character::Get<PlayerSpeedController>()->SetSpeed(leg.Speed);
     CurrentSport().LegsData->SetCurrentLegData(leg);
     bus->RaiseEvent<float>(events::SetBoostMultiplier, leg.SpeedBoostMultiplier);
     bus->RaiseEvent<int>(events::SetDistancePayout, leg.DistancePayout);
     bus->RaiseEvent<std::string>(events::OnLegSentOnPlayer, leg.ID);
+    Character::Instance()->GetComponentInChildren<PlayerLegsSelector>()->Show(leg);
     GetObject().SetActive(false);
     bus->RaiseEvent<bool>(events::CanSpawnMergeLegsOnTheBoard, true);
 }

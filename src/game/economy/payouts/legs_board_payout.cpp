@@ -2,6 +2,10 @@
 
 #include "game/core/events/event_manager.h"
 #include "game/economy/board/legs_merge_spawner.h"
+#include "game/running/checkpoints/check_points_controller.h"
+#include "game/running/run_events.h"
+#include "game/ui/screens/window_main_gameplay.h"
+#include "game/ui/windows/window_manager.h"
 
 namespace game {
 
@@ -22,11 +26,15 @@ void LegsBoardPayout::OnDestroy() {
 }
 
 void LegsBoardPayout::Payout() {
+    if (const auto hud = WindowManager::GetWindow<WindowMainGameplay>()) hud->FadeAwayCanvasGroup();
     LegsMergeSpawner::Instance()->StartCellsPayout(payoutDelay, {this, &LegsBoardPayout::OnPayoutFinished});
 }
 
 void LegsBoardPayout::OnPayoutFinished() {
     EventManager::Instance()->RaiseEvent(events::OnFinalCheckPointReach);
+    if (const auto record = CheckPointsController::CheckPointReachInfo()) {
+        EventManager::Instance()->RaiseEvent<CheckPointReachInfo>(events::OnCheckpointReached, *record);
+    }
 }
 
 }  // namespace game

@@ -47,6 +47,7 @@ void SportsSO::Describe(Type<SportsSO>& type) {
     type.Method("SetNewSportTo", &SportsSO::SetNewSportTo);
     type.Method("SetSportToRunner", &SportsSO::SetSportToRunner);
     type.Method("SetSportToSkate", &SportsSO::SetSportToSkate);
+    type.Method("ShouldShowHomeWindow", &SportsSO::ShouldShowHomeWindow);
     type.Method("TriggerRaceCompleted", &SportsSO::TriggerRaceCompleted);
     type.Method("DisplayUIForGameOver", &SportsSO::DisplayUIForGameOver);
     type.Method("SpawnUnlockBag", &SportsSO::SpawnUnlockBag);

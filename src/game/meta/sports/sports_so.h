@@ -84,6 +84,7 @@ public:
     void SetSportToSkate() { SetSelectedDataID(SkateID); }
 
     // For scenes, which cannot name the current sport's locations.
+    void ShouldShowHomeWindow() { CurrentData().RaceLocations->ShouldShowHomeWindow(); }
     void TriggerRaceCompleted() { CurrentData().RaceLocations->TriggerRaceCompleted(); }
     void DisplayUIForGameOver() { CurrentData().RaceLocations->DisplayUIForGameOver(); }
     void SpawnUnlockBag() { CurrentData().RaceLocations->SpawnUnlockBag(); }

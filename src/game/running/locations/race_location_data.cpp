@@ -1,4 +1,6 @@
 #include "game/running/locations/race_location_data.h"
+#include "game/ui/screens/simple_windows.h"
+#include "game/ui/windows/window_manager.h"
 
 namespace game {
 
@@ -27,6 +29,10 @@ float RaceLocationData::TotalRaceDistance() const {
     float miles = 0;
     for (const CheckpointData& checkpoint : distances) miles += checkpoint.Distance;
     return miles;
+}
+
+void RaceLocationData::ShouldOpenHomeWindow() const {
+    if (TapToStartEnabled) WindowManager::Open<WindowHome>();
 }
 
 }  // namespace game

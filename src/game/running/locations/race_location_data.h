@@ -28,6 +28,8 @@ struct RaceLocationData {
     bool IsLastDistance() const { return DistanceIndex() == Count() - 1; }
     /// Miles.
     float TotalRaceDistance() const;
+    /// Opens it, if this location starts with a tap.
+    void ShouldOpenHomeWindow() const;
 
     std::string ID;  ///< The stored key of the checkpoint index, so unique over all sports.
     bool TapToStartEnabled = true;

@@ -56,6 +56,7 @@ public:
     /// The number of the player's checkpoint within the locations that cover that stretch.
     int GetLocationCurrentCheckpoint(int from, int to) const;
 
+    void ShouldShowHomeWindow() const { CurrentLocation().ShouldOpenHomeWindow(); }
     /// Brings up the chest, if the location has one. A chest with nothing to reveal completes the location.
     void SpawnUnlockBag();
     /// Makes the next location current, and goes on by way of its globe if it has one.

@@ -1,9 +1,9 @@
 #include "game/ui/overlays/speed_display.h"
 
 #include "engine/canvas/graphics/rich_text.h"
-#include "engine/script/script.h"
 #include "engine/text/format.h"
 #include "game/core/events/event_manager.h"
+#include "game/running/runner/character.h"
 
 namespace game {
 
@@ -14,6 +14,7 @@ void SpeedDisplay::Describe(Type<SpeedDisplay>& type) {
     type.Field("onSpeedChanged", &SpeedDisplay::onSpeedChanged);
     type.Field("oscillation", &SpeedDisplay::oscillation);
     type.Field("refreshTime", &SpeedDisplay::refreshTime);
+    type.Method("Initialize", &SpeedDisplay::Initialize);
 }
 
 void SpeedDisplay::OnCreate() {
@@ -24,13 +25,17 @@ void SpeedDisplay::OnDestroy() {
     EventManager::UnRegisterForEvent<float>(onSpeedChangedEventID, {this, &SpeedDisplay::SetSpeed});
 }
 
+void SpeedDisplay::Initialize() {
+    if (const auto runner = Character::Instance()) SetSpeed(runner->Speed());
+}
+
 void SpeedDisplay::SetSpeed(float speed) {
     _currentSpeed = ConvertToMilesPerHour(speed);
     onSpeedChanged.Invoke();
 }
 
 void SpeedDisplay::OnUpdate() {
-    if (!ScriptPlayer()) return;
+    if (!Character::Instance()) return;
     _elapsedTime += Time::Delta();
     if (_elapsedTime <= refreshTime) return;
     _elapsedTime = 0;

@@ -1,9 +1,9 @@
 #include "game/ui/overlays/text_event_listener.h"
 
 #include "engine/graphics/cameras/camera.h"
-#include "engine/script/script.h"
 #include "game/core/diagnostics/debug_log.h"
 #include "game/core/events/event_manager.h"
+#include "game/running/runner/character.h"
 
 namespace game {
 
@@ -23,21 +23,19 @@ void TextEventListener::OnEnable() {
         DebugLog::Warning("LIST EMPTY DISABLING{0}", 0);
         return GetObject().SetActive(false);
     }
-    EventManager::Instance()->RegisterForEvent<std::string>(onEventId,
-                                                            {this, &TextEventListener::OnFormattedTextEnter});
+    EventManager::Instance()->RegisterForEvent<std::string>(onEventId, {this, &TextEventListener::OnFormattedTextEnter});
 }
 
 void TextEventListener::OnDisable() {
-    EventManager::UnRegisterForEvent<std::string>(onEventId,
-                                                  {this, &TextEventListener::OnFormattedTextEnter});
+    EventManager::UnRegisterForEvent<std::string>(onEventId, {this, &TextEventListener::OnFormattedTextEnter});
 }
 
 void TextEventListener::OnFormattedTextEnter(const std::string& text) {
     const Ref<WanderingText> floating = TakeText();
     if (!setPositionAtPlayer) {
         floating->GetTransform().SetLocalPosition(Vec3(0));
-    } else if (const Ref<Camera> camera = RunnerCamera(); camera && ScriptPlayer()) {
-        floating->SetPosition(ScriptPlayer()->GetTransform().Position() + offset, *camera);
+    } else if (const Ref<Camera> camera = RunnerCamera(); camera && Character::Instance()) {
+        floating->SetPosition(Character::Instance()->GetTransform().Position() + offset, *camera);
     }
     floating->CompleteAfterSomeTime().Start();
     floating->SetText(text);

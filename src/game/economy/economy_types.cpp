@@ -1,4 +1,3 @@
-#include "game/economy/legs/player_legs_selector.h"
 #include "game/economy/board/add_legs_button.h"
 #include "game/economy/board/auto_click_button.h"
 #include "game/economy/board/legs_merge_spawner.h"
@@ -9,6 +8,7 @@
 #include "game/economy/legs/legs_board_base_level_so.h"
 #include "game/economy/legs/legs_selector.h"
 #include "game/economy/legs/legs_so.h"
+#include "game/economy/legs/player_legs_selector.h"
 #include "game/economy/merging/mergeable_legs.h"
 #include "game/economy/payouts/currency_instructions.h"
 #include "game/economy/payouts/legs_board_payout.h"

@@ -1,4 +1,3 @@
-#include "game/running/locations/enable_camera_tap_to_start.h"
 #include "game/game_types.h"
 #include "game/running/boost/boost_controller.h"
 #include "game/running/boost/boost_ui.h"
@@ -21,6 +20,7 @@
 #include "game/running/joggers/name_tag_scaler.h"
 #include "game/running/joggers/npc_data_so.h"
 #include "game/running/locations/continue_button_only_window.h"
+#include "game/running/locations/enable_camera_tap_to_start.h"
 #include "game/running/locations/race_locations_so.h"
 #include "game/running/runner/character.h"
 #include "game/running/runner/character_gesture_controller.h"

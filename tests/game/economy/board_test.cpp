@@ -104,7 +104,8 @@ TEST_F(BoardTest, AWornLegChangesTheRunnersModelSpeedAndReadout) {
 
     Grab("Cell0");
     DropOn("DropZone");
-    Play(0.5f);
+    // The press also counted as a speed tap, which has to wear off.
+    Play(6);
     EXPECT_TRUE(wears("Frog"));
     EXPECT_FALSE(wears("Bare"));
     EXPECT_FLOAT_EQ(Character::Instance()->Speed(), 4 + 6.8f);

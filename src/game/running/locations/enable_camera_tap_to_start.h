@@ -16,7 +16,8 @@ public:
 private:
     void OnCreate() override {
         const bool choosing = !CharacterSelectionData::HaveSelectedCharacter();
-        if (choosing || CurrentSport().RaceLocations->CurrentLocation().TapToStartEnabled) cameraObject->SetActive(choosing);
+        if (choosing || CurrentSport().RaceLocations->CurrentLocation().TapToStartEnabled)
+            cameraObject->SetActive(choosing);
     }
 
     Ref<SceneObject> cameraObject;

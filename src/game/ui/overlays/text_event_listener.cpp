@@ -23,11 +23,13 @@ void TextEventListener::OnEnable() {
         DebugLog::Warning("LIST EMPTY DISABLING{0}", 0);
         return GetObject().SetActive(false);
     }
-    EventManager::Instance()->RegisterForEvent<std::string>(onEventId, {this, &TextEventListener::OnFormattedTextEnter});
+    EventManager::Instance()->RegisterForEvent<std::string>(onEventId,
+                                                            {this, &TextEventListener::OnFormattedTextEnter});
 }
 
 void TextEventListener::OnDisable() {
-    EventManager::UnRegisterForEvent<std::string>(onEventId, {this, &TextEventListener::OnFormattedTextEnter});
+    EventManager::UnRegisterForEvent<std::string>(onEventId,
+                                                  {this, &TextEventListener::OnFormattedTextEnter});
 }
 
 void TextEventListener::OnFormattedTextEnter(const std::string& text) {

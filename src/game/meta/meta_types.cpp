@@ -5,6 +5,7 @@
 #include "game/meta/ranking/flag_image_data.h"
 #include "game/meta/ranking/leaderboard.h"
 #include "game/meta/ranking/leaderboard_ui.h"
+#include "game/meta/leagues/leagues_names_database.h"
 #include "game/meta/settings/game_settings_window.h"
 #include "game/meta/settings/scene_loader_window.h"
 #include "game/meta/sports/sport_conditions.h"
@@ -19,6 +20,7 @@ void RegisterMetaTypes(TypeRegistry& types) {
     types.Add<OutfitDataSO, PropSelectorBase, OutfitsAndPropsSelector>();
     types.Add<CharacterSelectionData, CharacterSelectorManager>();
     types.Add<Leaderboard, LeaderboardUI, CompetitorUI, FlagImageData>();
+    types.Add<LeaguesNamesDatabase>();
 }
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #include "game/game_types.h"
+#include "game/race/data/race_data_so.h"
 
 namespace game {
 
-void RegisterRaceTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterRaceTypes(TypeRegistry& types) {
+    types.Add<RaceDataSO>();
+}
 
 }  // namespace game

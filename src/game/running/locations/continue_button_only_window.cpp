@@ -1,5 +1,7 @@
 #include "game/running/locations/continue_button_only_window.h"
 
+#include "game/meta/leagues/leagues_names_database.h"
+
 namespace game {
 
 void ContinueButtonOnlyWindow::Describe(Type<ContinueButtonOnlyWindow>& type) {
@@ -26,9 +28,10 @@ void ContinueButtonOnlyWindow::Open() {
     callTween.Invoke();
 }
 
-void ContinueButtonOnlyWindow::SetFutureTextToSend(std::string leagueName, Sprite ribbon) {
-    _leagueName = std::move(leagueName);
-    _ribbon = std::move(ribbon);
+void ContinueButtonOnlyWindow::SetFutureTextToSend(const ContestLeague* league) {
+    if (!league) return;
+    _leagueName = league->Name;
+    _ribbon = league->RibbonImage;
 }
 
 void ContinueButtonOnlyWindow::ChangeTextAndSprite() {

@@ -5,6 +5,8 @@
 
 namespace game {
 
+struct ContestLeague;
+
 /// The window with one button that can stand between two locations, and name the league to come.
 class ContinueButtonOnlyWindow final : public WindowBase {
 public:
@@ -13,8 +15,8 @@ public:
     /// Adds something for the next click to do, once.
     void Init(Handler<> action);
     void Open() override;
-    /// Remembers a league's name and ribbon, for `ChangeTextAndSprite` to show.
-    void SetFutureTextToSend(std::string leagueName, Sprite ribbon);
+    /// Remembers a league's name and ribbon, for `ChangeTextAndSprite` to show. Null changes nothing.
+    void SetFutureTextToSend(const ContestLeague* league);
     void ChangeTextAndSprite();
 
 private:

@@ -1,4 +1,6 @@
 #include "game/running/locations/race_location_data.h"
+
+#include "game/meta/leagues/leagues_names_database.h"
 #include "game/ui/screens/simple_windows.h"
 #include "game/ui/windows/window_manager.h"
 
@@ -33,6 +35,10 @@ float RaceLocationData::TotalRaceDistance() const {
 
 void RaceLocationData::ShouldOpenHomeWindow() const {
     if (TapToStartEnabled) WindowManager::Open<WindowHome>();
+}
+
+const ContestLeague& RaceLocationData::CurrentLeague() const {
+    return LeaguesNamesDatabase::Instance()->CurrentLeague();
 }
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 namespace game {
 
+struct ContestLeague;
+
 /// One stretch of a location, and what reaching its end pays.
 struct CheckpointData {
     static void Describe(Type<CheckpointData>& type);
@@ -30,6 +32,8 @@ struct RaceLocationData {
     float TotalRaceDistance() const;
     /// Opens it, if this location starts with a tap.
     void ShouldOpenHomeWindow() const;
+    /// The player's, whatever the location.
+    const ContestLeague& CurrentLeague() const;
 
     std::string ID;  ///< The stored key of the checkpoint index, so unique over all sports.
     bool TapToStartEnabled = true;

@@ -120,6 +120,8 @@ void RaceLocationsSO::SpawnCurrentRaceFinishTemplate() const {
 void RaceLocationsSO::SpawnCurrentGlobeFinishTemplate() const {
     if (!CurrentLocation().ShowGlobe) return LoadNextRaceScene();
     CurrentLocation().GlobeTemplate.InstantiateTemplate();
+    if (const auto window = WindowManager::GetWindow<ContinueButtonOnlyWindow>())
+        window->SetFutureTextToSend(&NextLocation().CurrentLeague());
 }
 
 void RaceLocationsSO::DisplayUIForGameOver() {

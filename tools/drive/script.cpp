@@ -73,7 +73,8 @@ Comparison::Comparison(Line& line) : _operator(line.Word()), _expected(line.Word
 }
 
 bool Comparison::HoldsFor(const std::string& value) const {
-    const auto left = ToNumber(value);
+    // A number may have its unit after it.
+    const auto left = ToNumber(std::string_view(value).substr(0, value.find(' ')));
     const auto right = ToNumber(_expected);
     const Order asTexts = value == _expected ? Order::equivalent : Order::unordered;
     return Operators.at(_operator)(left && right ? *left <=> *right : asTexts);

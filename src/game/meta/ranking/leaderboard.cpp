@@ -91,6 +91,8 @@ void Leaderboard::OnCreate() {
     _playerPositionKey = PlayerPositionKey();
     UpdateQty();
     DataManager::Instance()->Add(this);
+    EventManager::Instance()->RegisterForEvent<Ref<SceneObject>>(events::PlayerObjectChanged,
+                                                                 {this, &Leaderboard::OnPlayerChanged});
     EventManager::Instance()->RegisterForEvent(events::OnFinalCheckPointReach,
                                                {this, &Leaderboard::OnFinalCheckpoint});
     EventManager::Instance()->RegisterForEvent(events::OnCompleteBestowReward,
@@ -134,7 +136,15 @@ void Leaderboard::OnUpdate() {
 void Leaderboard::OnDestroy() {
     EventManager::UnRegisterForEvent(events::OnFinalCheckPointReach, {this, &Leaderboard::OnFinalCheckpoint});
     EventManager::UnRegisterForEvent(events::OnCompleteBestowReward, {this, &Leaderboard::ResetSaveData});
+    EventManager::UnRegisterForEvent<Ref<SceneObject>>(events::PlayerObjectChanged,
+                                                       {this, &Leaderboard::OnPlayerChanged});
     DataManager::Remove(this);
+}
+
+void Leaderboard::OnPlayerChanged(Ref<SceneObject> player) const {
+    if (!PlayerCompetitor) return;
+    PlayerCompetitor->Instance = player;
+    PlayerCompetitor->WorldUI = player->GetComponent<CompetitorUI>();
 }
 
 // By insertion: the comparison changes places as it goes, which no library sort could bear.

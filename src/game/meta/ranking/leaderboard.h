@@ -60,6 +60,8 @@ private:
     void SpawnRival();
     void RecycleOne();
     void OnFinalCheckpoint();
+    /// The first choice of a character is made after the start.
+    void OnPlayerChanged(Ref<SceneObject> player) const;
 
     /// Metres by which an entry's runner is behind the player's.
     float GapTo(const Competitor& rival) const;

@@ -25,7 +25,8 @@ void checkpointBarController::OnUpdate() {
     if (_shownGoal == record->AccumulatedCheckpointDistance && _shownLanguage == language) return;
     _shownGoal = record->AccumulatedCheckpointDistance;
     _shownLanguage = language;
-    distanceText->SetText(Format(Localized("MILE {0}"), _shownGoal));
+    // A sum of floats can be off in its last digit.
+    distanceText->SetText(Format(Localized("MILE {0}"), RoundToInt(_shownGoal * 1000.0) / 1000.0));
 }
 
 }  // namespace game

@@ -31,6 +31,7 @@ void PlayerSpeedController::Describe(Type<PlayerSpeedController>& type) {
 }
 
 Ref<PlayerSpeedController> PlayerSpeedController::Instance() {
+    if (!*instance && Character::Instance()) *instance = Character::Get<PlayerSpeedController>();
     return *instance;
 }
 

@@ -13,7 +13,7 @@ class PlayerSpeedController final : public Component {
 public:
     static void Describe(Type<PlayerSpeedController>& type);
 
-    /// The one that was created last.
+    /// The one that was created last; once that is gone, the main runner's.
     static Ref<PlayerSpeedController> Instance();
     /// The player's speed without the boost. There must be a controller.
     static float Speed() { return Instance()->_speed; }

@@ -9,6 +9,7 @@ namespace game {
 
 void TextEventListener::Describe(Type<TextEventListener>& type) {
     type.Field("onEventId", &TextEventListener::onEventId);
+    type.Field("prefix", &TextEventListener::prefix);
     type.Field("offset", &TextEventListener::offset);
     type.Field("wanderTextSamples", &TextEventListener::wanderTextSamples);
     type.Field("poolType", &TextEventListener::poolType);
@@ -40,7 +41,7 @@ void TextEventListener::OnFormattedTextEnter(const std::string& text) {
         floating->SetPosition(Character::Instance()->GetTransform().Position() + offset, *camera);
     }
     floating->CompleteAfterSomeTime().Start();
-    floating->SetText(text);
+    floating->SetText(prefix + text);
 }
 
 Ref<Camera> TextEventListener::RunnerCamera() const {

@@ -23,7 +23,8 @@ private:
     Ref<Camera> RunnerCamera() const;
 
     std::string onEventId = "OnDisplayMoneyTextDefault";
-    Vec3 offset{0};  ///< From the runner, in the world.
+    std::string prefix;  ///< For an event that carries a bare amount.
+    Vec3 offset{0};      ///< From the runner, in the world.
     std::vector<Ref<WanderingText>> wanderTextSamples;
     PoolType poolType = PoolType::Stack;
     bool collectionChecks = true;

@@ -7,6 +7,7 @@
 #include "engine/input/drag_translate.h"
 #include "engine/input/input_action.h"
 #include "engine/kit/kit_config.h"
+#include "engine/physics/collider_button.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/script_types.h"
@@ -21,7 +22,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterGraphicsTypes(types);
     types.Add<TweenAnimation>();
     types.Add<Animator, AnimatorController, AnimationClip>();
-    types.Add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody>();
+    types.Add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody, ColliderButton>();
     types.Add<AudioSource, AudioClip, AudioMixer, KitConfig>();
     RegisterScriptTypes(types);
 }

@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include "drive/plain_player.h"
 #include "drive/sight.h"
 #include "drive/values.h"
 #include "engine/scene/scenes.h"
@@ -65,7 +66,7 @@ Driver::Step Driver::Parse(Line& line, int lineNumber) {
         {"load", {&Driver::Load, false}},   {"store", {&Driver::Store, false}},
         {"clock", {&Driver::Clock, false}}, {"background", {&Driver::Background}},
         {"restart", {&Driver::Restart}},    {"kill", {&Driver::Kill}},
-        {"monkey", {&Driver::PlayMonkey}},
+        {"monkey", {&Driver::PlayMonkey}}, {"autoplay", {&Driver::Autoplay}},
     };
     const std::string name = line.Word();
     const auto command = commands.find(name);
@@ -183,6 +184,10 @@ Driver::Action Driver::Kill(Line&) {
 
 Driver::Action Driver::PlayMonkey(Line& line) {
     return [this, seconds = line.Seconds()] { _monkey->Play(seconds); };
+}
+
+Driver::Action Driver::Autoplay(Line& line) {
+    return [this, seconds = line.Seconds()] { PlainPlayer(*_session).Play(seconds); };
 }
 
 }  // namespace drive

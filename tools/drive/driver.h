@@ -47,6 +47,7 @@ private:
     Action Restart(Line& line);
     Action Kill(Line& line);
     Action PlayMonkey(Line& line);
+    Action Autoplay(Line& line);
 
     SessionSetup _setup;
     std::optional<Session> _session;

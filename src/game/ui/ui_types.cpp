@@ -30,7 +30,7 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<LocalizationData, LocalizationManager, LocalizedElement, LocalizedElementFormat,
               LocalizationLanguageChangeUI, SetLocalizationLanguage>();
     types.Add<SpeedDisplay, TextEventListener, WanderingText, TutorialHandPanel>();
-    types.Add<GameSpeedBase, GameSpeedTapperAnchor>();
+    types.Add<GameSpeedBase>();
     types.Add<SliderPosChecker, SliderInAreaChecker, SliderForZone>();
     types.Add<NameProvider, ScoreBoardManager, ScoreBoard, BaseScoreBoard>();
     types.Add<WindowHome, WindowEndGameplay, WindowMessage, WindowCheckmark, WindowMainGameplay,

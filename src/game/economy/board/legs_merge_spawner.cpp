@@ -44,6 +44,7 @@ void LegsMergeSpawner::OnCreate() {
         ObjectPooler::Instance()->AddPoolItem(Ref<IPoolable>(autoMergeVisualEffectTemplate),
                                               PooledMergeEffects);
     }
+    _powerUpsSpawner.emplace(gridCells, powerUpSpawnPosition, PowerUpScene::CoreGameplay, false);
 }
 
 void LegsMergeSpawner::OnEnable() {
@@ -62,6 +63,7 @@ void LegsMergeSpawner::OnStart() {
 
 void LegsMergeSpawner::OnDestroy() {
     DataManager::Remove(this);
+    if (_powerUpsSpawner) _powerUpsSpawner->Clear();
     EventManager::UnRegisterForEvent(events::AddBaseLegToBoard, {this, &LegsMergeSpawner::AddLegToBoard});
     EventManager::UnRegisterForEvent(onCompleteCheckPointProgress, {this, &LegsMergeSpawner::ClearBoard});
 }

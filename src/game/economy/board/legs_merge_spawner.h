@@ -3,11 +3,14 @@
 #include "game/core/saving/data_manager.h"
 #include "game/economy/board/board_cell.h"
 #include "game/economy/board/board_events.h"
+#include "game/economy/power_ups/board_power_ups_spawner.h"
 
 namespace game {
 
+class CanonController;
 class EffectPositionsController;
 class MergeTutorialListener;
+class TimePowerUpController;
 
 /// The merge board. It places bought legs, keeps them level with the player's worn leg, says whether
 /// there is room, pays every leg out at the end of a location, and saves the cells for each sport.
@@ -34,6 +37,17 @@ public:
     /// Fills them as far as the cash goes.
     void BuyFullBoard();
 
+    /// The best leg that this sport's board has made.
+    static const MergeData& LastLeg();
+    /// In place of whatever the cell holds.
+    void SpawnLastLeg(BoardCell& cell);
+    /// Has the canon throw a leg into each free cell, one after another, until it is stopped.
+    void FullBoardForTime(float time, Ref<CanonController> canonController);
+    void StopFullBoardForTime() { _stopFullBoard = true; }
+    /// Merges one pair after another until it is stopped.
+    void MergeAllOnBoardForTime(float time, TimePowerUpController& timePowerUpController);
+    void StopMergeAllOnBoardForTime() { _stopMergeAll = true; }
+
     /// Pays one leg every `payoutDelay` seconds, and calls back a second after the last.
     void StartCellsPayout(float payoutDelay, Handler<> callback = {});
     void DebugPayout() { StartCellsPayout(0.2f); }
@@ -52,7 +66,13 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
+    void OnUpdate() override { _powerUpsSpawner.value().Update(); }
     void OnDestroy() override;
+
+    Task KeepFull(float time, Ref<CanonController> canon);
+    Task KeepMerging();
+    /// Starts a merge of the two cells' legs if they are an idle pair, and returns its effect.
+    Ref<SceneObject> PullTogether(const BoardCell& from, const BoardCell& to);
 
     Ref<BoardCell> FirstFreeCell() const;
     void AddLegToBoard();
@@ -69,6 +89,13 @@ private:
     /// Kept, because the sport changes before the scene that is to be saved has gone.
     std::string _boardLegsDataKey;
     bool _loaded = false;
+
+    std::optional<BoardPowerUpsSpawner> _powerUpsSpawner;
+    TaskHandle _fullBoardRoutine;
+    TaskHandle _mergeRoutine;
+    /// An effect finishes the throw or the merge under way before it stops.
+    bool _stopFullBoard = false;
+    bool _stopMergeAll = false;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/cameras/camera.h"
 #include "game/economy/wallet/base_currency.h"
+#include "game/economy/power_ups/power_ups_data.h"
 
 namespace game {
 namespace {
@@ -30,6 +31,16 @@ void CurrencyUIParticlesManager::MoneyExplodeCenterScreen(const BaseCurrency& cu
     const Transform& eye = EntryOf(currency).WorldCamera().GetTransform();
     MoneyExplode(currency, reward, count, eye.Position() + eye.Forward() * CenterDepth, targetName,
                  std::move(onFullyFinished));
+}
+
+void CurrencyUIParticlesManager::MoneyExplodeFromCurrentPowerUp(const BaseCurrency& currency, int reward, int count,
+                                                                std::string_view targetName, Handler<> onFullyFinished) {
+    const Ref<BoardPowerUpBase> last = PowerUpsData::Instance()->LastPowerUp;
+    if (const Ref<Transform> offer = last ? last->PowerUpInstanceTransform() : nullptr) {
+        MoneyExplode(currency, reward, count, offer->Position(), targetName, std::move(onFullyFinished));
+    } else {
+        MoneyExplodeCenterScreen(currency, reward, count, targetName, std::move(onFullyFinished));
+    }
 }
 
 CurrencyUIParticles& CurrencyUIParticlesManager::EntryOf(const BaseCurrency& currency) const {

@@ -18,6 +18,9 @@ public:
                       std::string_view targetName, Handler<> onFullyFinished = {});
     void MoneyExplodeCenterScreen(const BaseCurrency& currency, int reward, int count,
                                   std::string_view targetName, Handler<> onFullyFinished = {});
+    /// From the offer of the last power-up, or from the middle of the screen when that had none.
+    void MoneyExplodeFromCurrentPowerUp(const BaseCurrency& currency, int reward, int count,
+                                        std::string_view targetName, Handler<> onFullyFinished = {});
 
 private:
     /// Throws when there is none.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/graphics/cameras/camera.h"
-#include "game/core/variables/runtime_anchor.h"
 
 namespace game {
 
@@ -55,8 +54,5 @@ private:
     bool _virtualButtonDown = false;
     Ref<Camera> _mainCameraCache;
 };
-
-/// Makes a scene's tapper known to the templates that tap for the player.
-class GameSpeedTapperAnchor final : public RuntimeAnchorBase<GameSpeedBase> {};
 
 }  // namespace game

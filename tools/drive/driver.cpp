@@ -66,7 +66,7 @@ Driver::Step Driver::Parse(Line& line, int lineNumber) {
         {"load", {&Driver::Load, false}},   {"store", {&Driver::Store, false}},
         {"clock", {&Driver::Clock, false}}, {"background", {&Driver::Background}},
         {"restart", {&Driver::Restart}},    {"kill", {&Driver::Kill}},
-        {"monkey", {&Driver::PlayMonkey}}, {"autoplay", {&Driver::Autoplay}},
+        {"monkey", {&Driver::PlayMonkey}},  {"autoplay", {&Driver::Autoplay}},
     };
     const std::string name = line.Word();
     const auto command = commands.find(name);

@@ -51,7 +51,8 @@ bool PlainPlayer::Merge() {
     for (auto to = cells.begin(); to != cells.end(); ++to) {
         const MergeData& leg = *(*to)->MergeData();
         if ((*to)->MergeableSlot()->IsMaxLevel() || !leg.MergeResult()) continue;
-        const auto from = std::find_if(to + 1, cells.end(), [&](auto cell) { return cell->MergeData()->ID == leg.ID; });
+        const auto from =
+            std::find_if(to + 1, cells.end(), [&](auto cell) { return cell->MergeData()->ID == leg.ID; });
         if (from != cells.end()) return Drag(**from, (*to)->GetObject());
     }
     return false;

@@ -14,17 +14,17 @@
 #include "game/economy/payouts/legs_board_payout.h"
 #include "game/economy/payouts/runner_money_payout.h"
 #include "game/economy/payouts/salary_manager.h"
+#include "game/economy/power_up_views/canon_controller.h"
+#include "game/economy/power_up_views/game_speed_tapper.h"
+#include "game/economy/power_up_views/power_up_instance_controller.h"
+#include "game/economy/power_ups/bag_power_ups.h"
+#include "game/economy/power_ups/power_ups_data.h"
+#include "game/economy/power_ups/spawn_last_leg_power_up.h"
+#include "game/economy/power_ups/timed_power_ups.h"
 #include "game/economy/upgrades/idle_upgrades_data.h"
 #include "game/economy/wallet/currency_controller.h"
 #include "game/economy/wallet_views/currency_labels.h"
 #include "game/economy/wallet_views/currency_ui_particles_manager.h"
-#include "game/economy/power_ups/power_ups_data.h"
-#include "game/economy/power_ups/bag_power_ups.h"
-#include "game/economy/power_ups/spawn_last_leg_power_up.h"
-#include "game/economy/power_ups/timed_power_ups.h"
-#include "game/economy/power_up_views/power_up_instance_controller.h"
-#include "game/economy/power_up_views/canon_controller.h"
-#include "game/economy/power_up_views/game_speed_tapper.h"
 #include "game/game_types.h"
 
 namespace game {
@@ -42,8 +42,10 @@ void RegisterEconomyTypes(TypeRegistry& types) {
               InstructionDisplayCurrency>();
     types.Add<CurrencyChangeController, PendingMoneyChangeController, CurrencyUIParticlesManager,
               CurrencyUIParticles>();
-    types.Add<PowerUpsData, ConditionCheckPowerUpOnBoarding, BagOfCurrencyPowerUp, BagOfCashPowerUp, BagOfGemsPowerUp, SpawnLastLegPowerUp, AutoClickerPowerUp, FullBoardPowerUp, MergeAllPowerUp>();
-    types.Add<PowerUpInstanceController, TimePowerUpController, CanonController, GameSpeedTapper, GameSpeedTapperAnchor>();
+    types.Add<PowerUpsData, ConditionCheckPowerUpOnBoarding, BagOfCurrencyPowerUp, BagOfCashPowerUp,
+              BagOfGemsPowerUp, SpawnLastLegPowerUp, AutoClickerPowerUp, FullBoardPowerUp, MergeAllPowerUp>();
+    types.Add<PowerUpInstanceController, TimePowerUpController, CanonController, GameSpeedTapper,
+              GameSpeedTapperAnchor>();
 }
 
 }  // namespace game

@@ -16,7 +16,8 @@ constexpr float SecondsPerMerge = 0.7f;
 /// Empty unless the cell holds a leg that lies still and can get better.
 Ref<MergeableSlot> IdleLeg(const BoardCell& cell) {
     const Ref<MergeableSlot> leg = cell.MergeableSlot();
-    return leg && !leg->IsMaxLevel() && leg->CurrentState() == MergeableSlot::State::Available ? leg : nullptr;
+    return leg && !leg->IsMaxLevel() && leg->CurrentState() == MergeableSlot::State::Available ? leg
+                                                                                               : nullptr;
 }
 
 }  // namespace
@@ -57,7 +58,8 @@ Task LegsMergeSpawner::KeepFull(float time, Ref<CanonController> canon) {
 void LegsMergeSpawner::MergeAllOnBoardForTime(float /*time*/, TimePowerUpController& timePowerUpController) {
     _mergeRoutine.Stop();
     _stopMergeAll = false;
-    if (powerUpSpawnPosition) timePowerUpController.GetTransform().SetPosition(powerUpSpawnPosition->Position());
+    if (powerUpSpawnPosition)
+        timePowerUpController.GetTransform().SetPosition(powerUpSpawnPosition->Position());
     _mergeRoutine = KeepMerging().Start();
 }
 
@@ -66,7 +68,8 @@ Task LegsMergeSpawner::KeepMerging() {
         for (const Ref<BoardCell> from : gridCells) {
             for (const Ref<BoardCell> to : gridCells) {
                 if (_stopMergeAll) co_return;
-                const Ref<SceneObject> effect = GetObject().ActiveInHierarchy() ? PullTogether(*from, *to) : nullptr;
+                const Ref<SceneObject> effect =
+                    GetObject().ActiveInHierarchy() ? PullTogether(*from, *to) : nullptr;
                 if (!effect) continue;
                 co_await Seconds(SecondsPerMerge);
                 effect->SetActive(false);

@@ -23,7 +23,8 @@ void BoardPowerUpBase::PrepareOffer() {
 }
 
 void BoardPowerUpBase::InstantiateClickablePowerUp(Ref<Transform> spawnPoint) {
-    _powerUpInstance = ObjectPooler::Instance()->GetPooledObject<PowerUpInstanceController>(PoolName(), spawnPoint, false);
+    _powerUpInstance =
+        ObjectPooler::Instance()->GetPooledObject<PowerUpInstanceController>(PoolName(), spawnPoint, false);
     ConfigurePowerUpInstance();
     InstantiateItem();
 }

@@ -30,7 +30,9 @@ public:
     void UpdateRemainingTimePercent(float percent);
 
     bool CanSpawnInGym() const { return UsageScene == PowerUpScene::Gym; }
-    bool CanSpawnInScene(PowerUpScene filter) const { return filter == PowerUpScene::Both || filter == UsageScene; }
+    bool CanSpawnInScene(PowerUpScene filter) const {
+        return filter == PowerUpScene::Both || filter == UsageScene;
+    }
     /// Empty without a clickable offer.
     Ref<Transform> PowerUpInstanceTransform() const;
     /// Of its offers and its gifts.

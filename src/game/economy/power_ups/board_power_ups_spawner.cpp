@@ -29,7 +29,8 @@ BoardPowerUpsSpawner::BoardPowerUpsSpawner(std::vector<Ref<BoardCell>> gridCells
     Data().AddPowerUpsToObjectPooler();
 
     EventManager& bus = *EventManager::Instance();
-    bus.RegisterForEvent(events::OnBoardPowerUpGiftClicked, {this, &BoardPowerUpsSpawner::OnBoardPowerUpGiftClicked});
+    bus.RegisterForEvent(events::OnBoardPowerUpGiftClicked,
+                         {this, &BoardPowerUpsSpawner::OnBoardPowerUpGiftClicked});
     for (const auto powerUp : _powerUps) {
         const std::string& trigger = powerUp->SpawnEventName;
         if (trigger.empty() || trigger == "None") continue;
@@ -43,7 +44,8 @@ void BoardPowerUpsSpawner::Clear() {
     EventManager::UnRegisterForEvent(events::OnBoardPowerUpGiftClicked,
                                      {this, &BoardPowerUpsSpawner::OnBoardPowerUpGiftClicked});
     // Any lambda of an owner stands for all of them.
-    for (const auto powerUp : _powerUps) EventManager::UnRegisterForEvent(powerUp->SpawnEventName, {this, [] {}});
+    for (const auto powerUp : _powerUps)
+        EventManager::UnRegisterForEvent(powerUp->SpawnEventName, {this, [] {}});
 }
 
 void BoardPowerUpsSpawner::Update() {

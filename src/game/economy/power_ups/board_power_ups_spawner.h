@@ -14,8 +14,8 @@ inline constexpr std::string_view OnBoardPowerUpGiftClicked = "PowerUps/OnBoardP
 /// and on a timer during the onboarding or with `spawnRandom`. Its timers count real time.
 class BoardPowerUpsSpawner final : public Object {
 public:
-    BoardPowerUpsSpawner(std::vector<Ref<BoardCell>> gridCells, Ref<Transform> spawnPoint, PowerUpScene sceneFilter,
-                         bool spawnRandom);
+    BoardPowerUpsSpawner(std::vector<Ref<BoardCell>> gridCells, Ref<Transform> spawnPoint,
+                         PowerUpScene sceneFilter, bool spawnRandom);
 
     /// For the owner to call every frame.
     void Update();

@@ -38,7 +38,8 @@ void PowerUpsData::AddPowerUpsToObjectPooler() const {
     }
 }
 
-Ref<BoardPowerUpBase> PowerUpsData::GetRandomPowerUp(PowerUpScene sceneFilter, Ref<BoardPowerUpBase> powerUp) {
+Ref<BoardPowerUpBase> PowerUpsData::GetRandomPowerUp(PowerUpScene sceneFilter,
+                                                     Ref<BoardPowerUpBase> powerUp) {
     List fitting = GetAllPowerUps(sceneFilter);
     if (debugPowerUpActive) {
         std::erase_if(fitting, [this](auto other) { return other->GetType().name != debugPowerUp; });

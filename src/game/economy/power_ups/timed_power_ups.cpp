@@ -22,7 +22,8 @@ void BoardTimedPowerUpBase::Describe(Type<BoardTimedPowerUpBase>& type) {
 }
 
 TimePowerUpController& BoardTimedPowerUpBase::View(const TemplateLoader& viewTemplate) {
-    if (!_powerUpController) _powerUpController = viewTemplate.InstantiateTemplate()->GetComponent<TimePowerUpController>();
+    if (!_powerUpController)
+        _powerUpController = viewTemplate.InstantiateTemplate()->GetComponent<TimePowerUpController>();
     return *_powerUpController;
 }
 
@@ -92,7 +93,8 @@ void FullBoardPowerUp::Describe(Type<FullBoardPowerUp>& type) {
 }
 
 void FullBoardPowerUp::Activate(Ref<BoardCell> cell) {
-    LegsMergeSpawner::Instance()->FullBoardForTime(time, RaiseView(canonTemplate).GetComponent<CanonController>());
+    LegsMergeSpawner::Instance()->FullBoardForTime(time,
+                                                   RaiseView(canonTemplate).GetComponent<CanonController>());
     BoardMachinePowerUpBase::Activate(cell);
 }
 

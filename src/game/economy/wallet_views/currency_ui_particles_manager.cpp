@@ -1,8 +1,8 @@
 #include "game/economy/wallet_views/currency_ui_particles_manager.h"
 
 #include "engine/graphics/cameras/camera.h"
-#include "game/economy/wallet/base_currency.h"
 #include "game/economy/power_ups/power_ups_data.h"
+#include "game/economy/wallet/base_currency.h"
 
 namespace game {
 namespace {
@@ -33,8 +33,9 @@ void CurrencyUIParticlesManager::MoneyExplodeCenterScreen(const BaseCurrency& cu
                  std::move(onFullyFinished));
 }
 
-void CurrencyUIParticlesManager::MoneyExplodeFromCurrentPowerUp(const BaseCurrency& currency, int reward, int count,
-                                                                std::string_view targetName, Handler<> onFullyFinished) {
+void CurrencyUIParticlesManager::MoneyExplodeFromCurrentPowerUp(const BaseCurrency& currency, int reward,
+                                                                int count, std::string_view targetName,
+                                                                Handler<> onFullyFinished) {
     const Ref<BoardPowerUpBase> last = PowerUpsData::Instance()->LastPowerUp;
     if (const Ref<Transform> offer = last ? last->PowerUpInstanceTransform() : nullptr) {
         MoneyExplode(currency, reward, count, offer->Position(), targetName, std::move(onFullyFinished));

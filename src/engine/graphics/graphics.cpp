@@ -60,6 +60,13 @@ void Graphics::DrawFrame() {
         _cameras.insert(std::ranges::upper_bound(_cameras, camera->Depth(), {}, &Camera::Depth),
                         camera.Get());
     }
+    // What a later camera would paint over is not worth drawing.
+    const auto cover = std::ranges::find_if(_cameras.rbegin(), _cameras.rend(), &Camera::CoversScreen);
+    if (cover != _cameras.rend()) {
+        const auto coverAt = std::prev(cover.base());
+        const auto onScreen = [](const Camera* camera) { return camera->RenderTexture() == 0; };
+        _cameras.erase(std::remove_if(_cameras.begin(), coverAt, onScreen), coverAt);
+    }
     if (_views.size() < _cameras.size()) _views.resize(_cameras.size());
     for (std::size_t i = 0; i < _cameras.size(); ++i) {
         _cameras[i]->Frame(_views[i]);

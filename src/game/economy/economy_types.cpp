@@ -25,6 +25,8 @@
 #include "game/economy/wallet/currency_controller.h"
 #include "game/economy/wallet_views/currency_labels.h"
 #include "game/economy/wallet_views/currency_ui_particles_manager.h"
+#include "game/economy/formations/radial_formation_placer.h"
+#include "game/economy/formations/fibonacci_formation.h"
 #include "game/game_types.h"
 
 namespace game {
@@ -46,6 +48,7 @@ void RegisterEconomyTypes(TypeRegistry& types) {
               BagOfGemsPowerUp, SpawnLastLegPowerUp, AutoClickerPowerUp, FullBoardPowerUp, MergeAllPowerUp>();
     types.Add<PowerUpInstanceController, TimePowerUpController, CanonController, GameSpeedTapper,
               GameSpeedTapperAnchor>();
+    types.Add<RadialFormationPlacer, FibonacciFormation>();
 }
 
 }  // namespace game

@@ -1,3 +1,9 @@
+#include "game/meta/sports/sports_unlock_progress.h"
+#include "game/meta/sports/skate_locked_controller.h"
+#include "game/meta/sports/sport_labels.h"
+#include "game/meta/tutorials/activators.h"
+#include "game/meta/tutorials/relays.h"
+#include "game/meta/tutorials/button_tutorial_base.h"
 #include "game/game_types.h"
 #include "game/meta/characters/character_selection_data.h"
 #include "game/meta/characters/character_selector_manager.h"
@@ -21,6 +27,8 @@ void RegisterMetaTypes(TypeRegistry& types) {
     types.Add<CharacterSelectionData, CharacterSelectorManager>();
     types.Add<Leaderboard, LeaderboardUI, CompetitorUI, FlagImageData>();
     types.Add<LeaguesNamesDatabase>();
+    types.Add<SportsUnlockProgress, SkateLockedController, SetSportButtonInfo, SetLastSportButtonInfo>();
+    types.Add<ActivateOnce, ActivateCount, ActivateOnEvent, EnableAnyChildren, OnPointerClick, ValidataToggleValue, SaveTutorialBase, ButtonTutorialBase, ButtonTutorialBuyAndAllowMultipleSessionTaps>();
 }
 
 }  // namespace game

@@ -1,3 +1,13 @@
+#include "game/running/payout/checkpoint_reach_window.h"
+#include "game/running/payout/instruction_change_time_scale_tween.h"
+#include "game/running/payout/level_increase_helper.h"
+#include "game/running/locations/location_finale.h"
+#include "game/running/chest/visual_reward_radial.h"
+#include "game/running/chest/visual_reward.h"
+#include "game/running/chest/chest_animation_event_listener.h"
+#include "game/running/chest/race_chest_window.h"
+#include "game/running/chest/set_leader_board_placement_on_text.h"
+#include "game/running/chest/ui_element_from_world_placer_on_enable.h"
 #include "game/game_types.h"
 #include "game/running/boost/boost_controller.h"
 #include "game/running/boost/boost_ui.h"
@@ -55,6 +65,8 @@ void RegisterRunningTypes(TypeRegistry& types) {
     types.Add<SpeedArrow, SpeedDisplayEffect, LessOrEqualThresholdEvaluator, StaminaBarController>();
     types.Add<JogCompetitor, CompetitorsMgr, CompetitorSpawner, CompetitorsDatabaseSO, JoggerDistanceChecker,
               NameTagScaler, NPCDataSO, InstructionSetCompetitorSpawnerFields>();
+    types.Add<CheckpointReachWindow, InstructionChangeTimeScaleTween, LevelIncreaseHelper, LocationFinale>();
+    types.Add<VisualRewardRadial, VisualReward, ChestAnimationEventListener, RaceChestWindow, SetLeaderBoardPlacementOnText, UiElementFromWorldPlacerOnEnable>();
 }
 
 }  // namespace game

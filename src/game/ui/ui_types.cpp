@@ -1,3 +1,5 @@
+#include "game/ui/popups/window_popup.h"
+#include "game/ui/popups/button_open_popup_ui_free_coins.h"
 #include "game/game_types.h"
 #include "game/ui/coins/money_poof_pool.h"
 #include "game/ui/controls/buttons_sound_controller.h"
@@ -36,6 +38,7 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<WindowHome, WindowEndGameplay, WindowMessage, WindowCheckmark, WindowMainGameplay,
               WindowSagaMap, WindowMonetaryReward, WeeklySalaryCashUIController>();
     types.Add<UIAtlasController, ButtonsSoundController, CustomToggle>();
+    types.Add<WindowPopup, ButtonOpenPopupUIFreeCoins>();
 }
 
 }  // namespace game

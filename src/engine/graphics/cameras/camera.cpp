@@ -39,6 +39,11 @@ const std::vector<Ref<Camera>>& Camera::All() {
     return Roster<Camera>::All();
 }
 
+bool Camera::CoversScreen() const {
+    return RenderTexture() == 0 && background != Background::None && viewport == Vec4(0, 0, 1, 1) &&
+           viewportOffset == Vec4(0);
+}
+
 Rect Camera::PixelRect() const {
     return ViewportOn(Screen::Size());
 }

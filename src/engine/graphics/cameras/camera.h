@@ -39,6 +39,9 @@ public:
     /// What names its picture in a quad batch; 0 for a camera that draws on the screen.
     std::uint32_t RenderTexture() const { return textureSize == Vec2(0) ? 0 : _textureId; }
 
+    /// It fills the whole screen, so that nothing of lower depth shows.
+    bool CoversScreen() const;
+
     Rect PixelRect() const;
     Vec3 WorldToViewportPoint(Vec3 point) const;
     Vec3 WorldToScreenPoint(Vec3 point) const;

@@ -1,5 +1,7 @@
 #include "game/meta/sports/sports_so.h"
 
+#include "game/core/numbers/math_utils.h"
+
 #include "engine/animation/animator_controller.h"
 
 #include "game/meta/characters/character_selection_data.h"
@@ -85,6 +87,21 @@ const SportsData* SportsSO::GetOtherSport() {
 
 int SportsSO::SportsUnlocked() const {
     return static_cast<int>(std::ranges::count_if(sportsData, &SportsData::Unlocked));
+}
+
+const SportsData* SportsSO::GetUnlockDataForNextLockedSport(int& lastProgress, int& currentProgress) {
+    lastProgress = currentProgress = 0;
+    const auto next = std::ranges::find(sportsData, false, &SportsData::Unlocked);
+    if (next == sportsData.end()) return nullptr;
+
+    int from = 0;
+    for (const SportsData& sport : sportsData) {
+        if (sport.IsUnlockable() && sport.Unlocked()) from = sport.UnlocksBeatingCheckpoint;
+    }
+    const int to = next->UnlocksBeatingCheckpoint;
+    MathUtils::CalculateSharePercentages(RaceLocationsSO::GetLocationCheckpointsQty(from, to),
+        CurrentData().RaceLocations->GetLocationCurrentCheckpoint(from, to), currentProgress, lastProgress);
+    return &*next;
 }
 
 void SportsSO::SwitchToNextSport() {

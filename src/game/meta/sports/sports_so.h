@@ -75,6 +75,9 @@ public:
     const SportsData* GetOtherSport();
 
     int SportsUnlocked() const;
+    /// The first sport that is still locked, with the percent of the way to it before and after the current
+    /// checkpoint. Null, and both 0, when there is none.
+    const SportsData* GetUnlockDataForNextLockedSport(int& lastProgress, int& currentProgress);
 
     void SwitchToNextSport();
     void SwitchToPreviousSport();

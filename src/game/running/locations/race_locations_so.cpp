@@ -1,5 +1,7 @@
 #include "game/running/locations/race_locations_so.h"
 
+#include "game/meta/sports/sports_so.h"
+#include "game/running/chest/visual_reward_radial.h"
 #include "game/core/events/event_manager.h"
 #include "game/running/locations/continue_button_only_window.h"
 #include "game/ui/windows/window_manager.h"
@@ -103,7 +105,16 @@ int RaceLocationsSO::GetLocationCurrentCheckpoint(int from, int to) const {
 }
 
 void RaceLocationsSO::SpawnUnlockBag() {
-    if (CurrentLocation().ChestTemplate.InstantiateTemplate()) TriggerRaceCompleted();
+    const Ref<SceneObject> chest = CurrentLocation().ChestTemplate.InstantiateTemplate();
+    if (!chest) return;
+    const int cap = CurrentLocation().MaxLegLevel;
+    const int nextCap = std::min(NextLocation().MaxLegLevel, CurrentSport().LegsData->Count());
+    const Ref<VisualRewardRadial> reward = chest->GetComponent<VisualRewardRadial>();
+    if (reward && reward->InitializeWithData(nextCap - cap, cap)) {
+        reward->StartDisplayData();
+    } else {
+        TriggerRaceCompleted();
+    }
 }
 
 void RaceLocationsSO::TriggerRaceCompleted() {

@@ -2,6 +2,8 @@
 #include "game/economy/board/auto_click_button.h"
 #include "game/economy/board/legs_merge_spawner.h"
 #include "game/economy/board/save_at_end_of_frame.h"
+#include "game/economy/formations/fibonacci_formation.h"
+#include "game/economy/formations/radial_formation_placer.h"
 #include "game/economy/hints/drag_leg_tutorial_listener.h"
 #include "game/economy/hints/merge_tutorial_listener.h"
 #include "game/economy/legs/leg_level_badge_data.h"
@@ -25,8 +27,6 @@
 #include "game/economy/wallet/currency_controller.h"
 #include "game/economy/wallet_views/currency_labels.h"
 #include "game/economy/wallet_views/currency_ui_particles_manager.h"
-#include "game/economy/formations/radial_formation_placer.h"
-#include "game/economy/formations/fibonacci_formation.h"
 #include "game/game_types.h"
 
 namespace game {

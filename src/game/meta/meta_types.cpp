@@ -1,9 +1,3 @@
-#include "game/meta/sports/sports_unlock_progress.h"
-#include "game/meta/sports/skate_locked_controller.h"
-#include "game/meta/sports/sport_labels.h"
-#include "game/meta/tutorials/activators.h"
-#include "game/meta/tutorials/relays.h"
-#include "game/meta/tutorials/button_tutorial_base.h"
 #include "game/game_types.h"
 #include "game/meta/characters/character_selection_data.h"
 #include "game/meta/characters/character_selector_manager.h"
@@ -14,8 +8,14 @@
 #include "game/meta/leagues/leagues_names_database.h"
 #include "game/meta/settings/game_settings_window.h"
 #include "game/meta/settings/scene_loader_window.h"
+#include "game/meta/sports/skate_locked_controller.h"
 #include "game/meta/sports/sport_conditions.h"
+#include "game/meta/sports/sport_labels.h"
 #include "game/meta/sports/sports_so.h"
+#include "game/meta/sports/sports_unlock_progress.h"
+#include "game/meta/tutorials/activators.h"
+#include "game/meta/tutorials/button_tutorial_base.h"
+#include "game/meta/tutorials/relays.h"
 
 namespace game {
 
@@ -28,7 +28,9 @@ void RegisterMetaTypes(TypeRegistry& types) {
     types.Add<Leaderboard, LeaderboardUI, CompetitorUI, FlagImageData>();
     types.Add<LeaguesNamesDatabase>();
     types.Add<SportsUnlockProgress, SkateLockedController, SetSportButtonInfo, SetLastSportButtonInfo>();
-    types.Add<ActivateOnce, ActivateCount, ActivateOnEvent, EnableAnyChildren, OnPointerClick, ValidataToggleValue, SaveTutorialBase, ButtonTutorialBase, ButtonTutorialBuyAndAllowMultipleSessionTaps>();
+    types.Add<ActivateOnce, ActivateCount, ActivateOnEvent, EnableAnyChildren, OnPointerClick,
+              ValidataToggleValue, SaveTutorialBase, ButtonTutorialBase,
+              ButtonTutorialBuyAndAllowMultipleSessionTaps>();
 }
 
 }  // namespace game

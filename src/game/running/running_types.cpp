@@ -1,18 +1,14 @@
-#include "game/running/payout/checkpoint_reach_window.h"
-#include "game/running/payout/instruction_change_time_scale_tween.h"
-#include "game/running/payout/level_increase_helper.h"
-#include "game/running/locations/location_finale.h"
-#include "game/running/chest/visual_reward_radial.h"
-#include "game/running/chest/visual_reward.h"
-#include "game/running/chest/chest_animation_event_listener.h"
-#include "game/running/chest/race_chest_window.h"
-#include "game/running/chest/set_leader_board_placement_on_text.h"
-#include "game/running/chest/ui_element_from_world_placer_on_enable.h"
 #include "game/game_types.h"
 #include "game/running/boost/boost_controller.h"
 #include "game/running/boost/boost_ui.h"
 #include "game/running/checkpoints/check_points_controller.h"
 #include "game/running/checkpoints/checkpoint_bar_controller.h"
+#include "game/running/chest/chest_animation_event_listener.h"
+#include "game/running/chest/race_chest_window.h"
+#include "game/running/chest/set_leader_board_placement_on_text.h"
+#include "game/running/chest/ui_element_from_world_placer_on_enable.h"
+#include "game/running/chest/visual_reward.h"
+#include "game/running/chest/visual_reward_radial.h"
 #include "game/running/effects/actors_data.h"
 #include "game/running/effects/adjust_by_delta_time_processor.h"
 #include "game/running/effects/animator_random_behaviour.h"
@@ -31,7 +27,11 @@
 #include "game/running/joggers/npc_data_so.h"
 #include "game/running/locations/continue_button_only_window.h"
 #include "game/running/locations/enable_camera_tap_to_start.h"
+#include "game/running/locations/location_finale.h"
 #include "game/running/locations/race_locations_so.h"
+#include "game/running/payout/checkpoint_reach_window.h"
+#include "game/running/payout/instruction_change_time_scale_tween.h"
+#include "game/running/payout/level_increase_helper.h"
 #include "game/running/runner/character.h"
 #include "game/running/runner/character_gesture_controller.h"
 #include "game/running/runner/instruction_character_attach_prop_to_bone.h"
@@ -66,7 +66,8 @@ void RegisterRunningTypes(TypeRegistry& types) {
     types.Add<JogCompetitor, CompetitorsMgr, CompetitorSpawner, CompetitorsDatabaseSO, JoggerDistanceChecker,
               NameTagScaler, NPCDataSO, InstructionSetCompetitorSpawnerFields>();
     types.Add<CheckpointReachWindow, InstructionChangeTimeScaleTween, LevelIncreaseHelper, LocationFinale>();
-    types.Add<VisualRewardRadial, VisualReward, ChestAnimationEventListener, RaceChestWindow, SetLeaderBoardPlacementOnText, UiElementFromWorldPlacerOnEnable>();
+    types.Add<VisualRewardRadial, VisualReward, ChestAnimationEventListener, RaceChestWindow,
+              SetLeaderBoardPlacementOnText, UiElementFromWorldPlacerOnEnable>();
 }
 
 }  // namespace game

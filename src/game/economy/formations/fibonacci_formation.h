@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// A formation that makes its own points, in its object's space, each shifted by noise and scaled by a spread.
+/// A formation that makes its own points, in its object's space, each shifted by noise and scaled by a
+/// spread.
 class FormationBase : public Component {
 public:
     static void Describe(Type<FormationBase>& type);

@@ -1,6 +1,5 @@
 #include "game/economy/formations/radial_formation_placer.h"
 
-
 namespace game {
 
 void RadialFormationPlacer::Describe(Type<RadialFormationPlacer>& type) {
@@ -10,7 +9,8 @@ void RadialFormationPlacer::Describe(Type<RadialFormationPlacer>& type) {
     type.Field("useStartAngle", &RadialFormationPlacer::useStartAngle);
 }
 
-std::vector<Vec3> RadialFormationPlacer::GetRadialPositionsInLocalSpace(int positionsToGenerate, float targetDistance) const {
+std::vector<Vec3> RadialFormationPlacer::GetRadialPositionsInLocalSpace(int positionsToGenerate,
+                                                                        float targetDistance) const {
     if (positionsToGenerate <= 0) return {};
     const float step = (maxAngle - minAngle) / static_cast<float>(positionsToGenerate);
     float angle = useStartAngle ? startAngle : minAngle + step / 2;

@@ -25,11 +25,13 @@ void SkateLockedController::OnCreate() {
     unlockLevel = SportsSO::Instance()->Item(SportsSO::SkateID)->UnlocksAfterLegLevel;
     ApplyLock();
     lockedText->SetText(Format(Localized("LEVEL {0}"), unlockLevel));
-    EventManager::Instance()->RegisterForEvent<int>(events::OnChangeCharacterLegsLevel, {this, &SkateLockedController::ApplyLock});
+    EventManager::Instance()->RegisterForEvent<int>(events::OnChangeCharacterLegsLevel,
+                                                    {this, &SkateLockedController::ApplyLock});
 }
 
 void SkateLockedController::OnDestroy() {
-    EventManager::UnRegisterForEvent<int>(events::OnChangeCharacterLegsLevel, {this, &SkateLockedController::ApplyLock});
+    EventManager::UnRegisterForEvent<int>(events::OnChangeCharacterLegsLevel,
+                                          {this, &SkateLockedController::ApplyLock});
 }
 
 void SkateLockedController::ApplyLock() {

@@ -29,7 +29,9 @@ public:
     static void Describe(Type<SetSportButtonInfo>& type);
 
 private:
-    const SportsData* Sport() const override { return setToOtherSport ? SportsSO::Instance()->GetOtherSport() : &CurrentSport(); }
+    const SportsData* Sport() const override {
+        return setToOtherSport ? SportsSO::Instance()->GetOtherSport() : &CurrentSport();
+    }
 
     bool setToOtherSport = true;
 };

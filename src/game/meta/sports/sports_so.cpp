@@ -100,7 +100,8 @@ const SportsData* SportsSO::GetUnlockDataForNextLockedSport(int& lastProgress, i
     }
     const int to = next->UnlocksBeatingCheckpoint;
     MathUtils::CalculateSharePercentages(RaceLocationsSO::GetLocationCheckpointsQty(from, to),
-        CurrentData().RaceLocations->GetLocationCurrentCheckpoint(from, to), currentProgress, lastProgress);
+                                         CurrentData().RaceLocations->GetLocationCurrentCheckpoint(from, to),
+                                         currentProgress, lastProgress);
     return &*next;
 }
 

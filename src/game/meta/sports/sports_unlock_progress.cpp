@@ -30,7 +30,8 @@ void SportsUnlockProgress::Describe(Type<SportsUnlockProgress>& type) {
 
 void SportsUnlockProgress::UpdateUnlockSport(const Handler<bool>& callback) {
     _countUp.Kill();
-    NewSport = SportsSO::Instance()->GetUnlockDataForNextLockedSport(_sportUnlockLastPercent, SportUnlockCurrentPercent);
+    NewSport = SportsSO::Instance()->GetUnlockDataForNextLockedSport(_sportUnlockLastPercent,
+                                                                     SportUnlockCurrentPercent);
     unlockSportPanelObject->SetActive(HaveNewSport());
     if (NewSport) {
         unlockSportImage->SetSprite(NewSport->UnlockSprite);
@@ -50,7 +51,8 @@ Task SportsUnlockProgress::SportUnlockAnimations(std::vector<TaskHandle> taskLis
     for (const TaskHandle task : taskList) co_await task;
     co_await RealSeconds(Beat);
 
-    _countUp = tween::Value(this, _sportUnlockLastPercent, SportUnlockCurrentPercent, speedDurationForUnlock, [this](int percent) { SetUnlockPercent(percent); });
+    _countUp = tween::Value(this, _sportUnlockLastPercent, SportUnlockCurrentPercent, speedDurationForUnlock,
+                            [this](int percent) { SetUnlockPercent(percent); });
     _countUp.SpeedBased(useSpeedForUnlock);
     co_await RealSeconds(Beat);
 }

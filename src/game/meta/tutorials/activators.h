@@ -12,7 +12,9 @@ public:
     static void Describe(Type<ActivateOnce>& type);
 
     /// The target waits for a time when this holds.
-    void SetExternalValidation(std::function<bool()> validation) { GetExternalValidation = std::move(validation); }
+    void SetExternalValidation(std::function<bool()> validation) {
+        GetExternalValidation = std::move(validation);
+    }
     /// Enables the component if there is a validation and it holds.
     void TryEnableComponent();
 

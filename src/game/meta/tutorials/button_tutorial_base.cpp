@@ -1,6 +1,5 @@
 #include "game/meta/tutorials/button_tutorial_base.h"
 
-
 namespace game {
 
 void SaveTutorialBase::Describe(Type<SaveTutorialBase>& type) {
@@ -19,7 +18,8 @@ void ButtonTutorialBase::Describe(Type<ButtonTutorialBase>& type) {
     type.Field("tutorialKey", &ButtonTutorialBase::tutorialKey);
     type.Field("displayTutorial", &ButtonTutorialBase::displayTutorial);
     type.Field("disableTutorial", &ButtonTutorialBase::disableTutorial);
-    type.Property("ShouldStartShowingTutorial", &ButtonTutorialBase::ShouldStartShowingTutorial, &ButtonTutorialBase::SetShouldStartShowingTutorial);
+    type.Property("ShouldStartShowingTutorial", &ButtonTutorialBase::ShouldStartShowingTutorial,
+                  &ButtonTutorialBase::SetShouldStartShowingTutorial);
     type.Method("StartTutorial", &ButtonTutorialBase::StartTutorial);
     type.Method("CompleteTutorial", &ButtonTutorialBase::CompleteTutorial);
 }

@@ -9,7 +9,9 @@ namespace game {
 /// Passes a press on its object's collider on to a designer event.
 class OnPointerClick final : public Component, public PressListener {
 public:
-    static void Describe(Type<OnPointerClick>& type) { type.Field("onPointerClick", &OnPointerClick::onPointerClick); }
+    static void Describe(Type<OnPointerClick>& type) {
+        type.Field("onPointerClick", &OnPointerClick::onPointerClick);
+    }
 
     void OnPress() override { onPointerClick.Invoke(); }
 
@@ -20,10 +22,10 @@ public:
 class ValidataToggleValue final : public Component {
 public:
     static void Describe(Type<ValidataToggleValue>& type) {
-    type.Field("toggle", &ValidataToggleValue::toggle);
-    type.Field("onFalse", &ValidataToggleValue::onFalse);
-    type.Field("onTrue", &ValidataToggleValue::onTrue);
-    type.Method("OnValueChanged", &ValidataToggleValue::OnValueChanged);
+        type.Field("toggle", &ValidataToggleValue::toggle);
+        type.Field("onFalse", &ValidataToggleValue::onFalse);
+        type.Field("onTrue", &ValidataToggleValue::onTrue);
+        type.Method("OnValueChanged", &ValidataToggleValue::OnValueChanged);
     }
 
     void OnValueChanged(bool value) { (value ? onTrue : onFalse).Invoke(); }

@@ -9,16 +9,16 @@ class ChestAnimationEventListener final : public Component {
 public:
     static void Describe(Type<ChestAnimationEventListener>& type) {
         using Self = ChestAnimationEventListener;
-    type.Field("onIntroCameraShake", &Self::onIntroCameraShake);
-    type.Field("onIntroAnimationOver", &Self::onIntroAnimationOver);
-    type.Field("onSpitStartAnimation", &Self::onSpitStartAnimation);
-    type.Field("onItemSpitOut", &Self::onItemSpitOut);
-    type.Field("onSpitAnimationOver", &Self::onSpitAnimationOver);
-    type.Method("OnCameraShake", &Self::OnCameraShake);
-    type.Method("OnIntroEnd", &Self::OnIntroEnd);
-    type.Method("SpitStart", &Self::SpitStart);
-    type.Method("Spit", &Self::Spit);
-    type.Method("SpitEnd", &Self::SpitEnd);
+        type.Field("onIntroCameraShake", &Self::onIntroCameraShake);
+        type.Field("onIntroAnimationOver", &Self::onIntroAnimationOver);
+        type.Field("onSpitStartAnimation", &Self::onSpitStartAnimation);
+        type.Field("onItemSpitOut", &Self::onItemSpitOut);
+        type.Field("onSpitAnimationOver", &Self::onSpitAnimationOver);
+        type.Method("OnCameraShake", &Self::OnCameraShake);
+        type.Method("OnIntroEnd", &Self::OnIntroEnd);
+        type.Method("SpitStart", &Self::SpitStart);
+        type.Method("Spit", &Self::Spit);
+        type.Method("SpitEnd", &Self::SpitEnd);
     }
 
     void OnCameraShake() { onIntroCameraShake.Invoke(); }

@@ -89,9 +89,11 @@ void ChestReward::ListenToFingers() {
 }
 
 void ChestReward::GatherStrength() {
-    if (_inputStrength > 0) _inputStrength -= _inputStrength * Clamp01(Time::Delta() * linearZeroApproachRate.Value());
+    if (_inputStrength > 0)
+        _inputStrength -= _inputStrength * Clamp01(Time::Delta() * linearZeroApproachRate.Value());
     if (HasCompletedLinearApproachForNextLevel()) return;
-    if (std::exchange(_fingerDownPending, false) || Input::PointerWentDown()) _inputStrength += minStepStrength.Value();
+    if (std::exchange(_fingerDownPending, false) || Input::PointerWentDown())
+        _inputStrength += minStepStrength.Value();
 }
 
 void ChestReward::ClampStrength() {
@@ -124,7 +126,9 @@ Ref<Transform> ChestReward::SpawnLeg(int number) {
 }
 
 Tween ChestReward::Grow(Transform& leg) const {
-    return tween::Scale(leg, leg.LocalScale() * incrementSizeValue.Value(), spitOutUpwardDuration.Value()).From(Vec3(0)).SetEase(easeUpScaleType.Value());
+    return tween::Scale(leg, leg.LocalScale() * incrementSizeValue.Value(), spitOutUpwardDuration.Value())
+        .From(Vec3(0))
+        .SetEase(easeUpScaleType.Value());
 }
 
 }  // namespace game

@@ -29,7 +29,7 @@ private:
     Task PlayEndSequence();
     void ScaleBubble(Vec3 scale);
 
-    Ref<SceneObject> childToActivate;  ///< Holds the continue button.
+    Ref<SceneObject> childToActivate;             ///< Holds the continue button.
     Ref<TweenAnimation> numberAppearBubbleTween;  ///< Only its target and its duration are used.
     Ref<TweenAnimation> buttonContinueTween;
     Ref<SceneObject> tapToStartText;

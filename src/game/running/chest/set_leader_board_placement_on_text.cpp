@@ -8,7 +8,8 @@ namespace game {
 void SetLeaderBoardPlacementOnText::Describe(Type<SetLeaderBoardPlacementOnText>& type) {
     type.Field("richText", &SetLeaderBoardPlacementOnText::richText);
     type.Field("runOnEnable", &SetLeaderBoardPlacementOnText::runOnEnable);
-    type.Method("TryChangeTextToLeaderBoardPlacement", &SetLeaderBoardPlacementOnText::TryChangeTextToLeaderBoardPlacement);
+    type.Method("TryChangeTextToLeaderBoardPlacement",
+                &SetLeaderBoardPlacementOnText::TryChangeTextToLeaderBoardPlacement);
 }
 
 void SetLeaderBoardPlacementOnText::TryChangeTextToLeaderBoardPlacement() {

@@ -24,7 +24,8 @@ void UiElementFromWorldPlacerOnEnable::OnEnable() {
 }
 
 void UiElementFromWorldPlacerOnEnable::SetSelfPositionInUiSpace(Vec3 worldPos) {
-    Extensions::SetPositionInCanvas(*rectTransformToMove, worldPos, *targetCamera, *_rootCanvas->GetComponent<RectTransform>());
+    Extensions::SetPositionInCanvas(*rectTransformToMove, worldPos, *targetCamera,
+                                    *_rootCanvas->GetComponent<RectTransform>());
 }
 
 }  // namespace game

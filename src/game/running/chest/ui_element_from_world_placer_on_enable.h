@@ -14,7 +14,9 @@ class UiElementFromWorldPlacerOnEnable final : public Component {
 public:
     static void Describe(Type<UiElementFromWorldPlacerOnEnable>& type);
 
-    void SetSelfPositionInUiSpace(const Transform& worldTransform) { SetSelfPositionInUiSpace(worldTransform.Position()); }
+    void SetSelfPositionInUiSpace(const Transform& worldTransform) {
+        SetSelfPositionInUiSpace(worldTransform.Position());
+    }
     void SetSelfPositionInUiSpace(Vec3 worldPos);
 
 private:

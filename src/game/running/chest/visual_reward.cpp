@@ -62,7 +62,10 @@ void VisualReward::OnSpitAnimationComplete() {
 
 Task VisualReward::ShowLeg(Ref<Transform> leg, bool isLast) {
     leg->GetObject().SetActive(true);
-    _move = tween::Move(*leg, spawnPointParent->Up() * moveUpDistanceScalar.Value(), spitOutUpwardDuration.Value()).Relative().SetEase(easeUpMoveTweenType.Value());
+    _move = tween::Move(*leg, spawnPointParent->Up() * moveUpDistanceScalar.Value(),
+                        spitOutUpwardDuration.Value())
+                .Relative()
+                .SetEase(easeUpMoveTweenType.Value());
     _growth = Grow(*leg);
     co_await _growth;
     co_await tween::Scale(*leg, Vec3(0), vanishDuration.Value()).SetEase(vanishEaseType.Value());

@@ -31,7 +31,8 @@ void VisualRewardRadial::Describe(Type<VisualRewardRadial>& type) {
 
 void VisualRewardRadial::OnCreate() {
     ChestReward::OnCreate();
-    EventManager::Instance()->RegisterForEvent(events::DisableRewards, {this, &VisualRewardRadial::DisableRewards});
+    EventManager::Instance()->RegisterForEvent(events::DisableRewards,
+                                               {this, &VisualRewardRadial::DisableRewards});
 }
 
 void VisualRewardRadial::OnDestroy() {
@@ -114,12 +115,14 @@ void VisualRewardRadial::OnSpitAnimationComplete() {
 
 void VisualRewardRadial::RefreshCounter() {
     if (GetPendingCount() < 0) return;
-    EventManager::Instance()->RaiseEvent<std::string>(events::StringChangeBubble, std::to_string(GetPendingCount()));
+    EventManager::Instance()->RaiseEvent<std::string>(events::StringChangeBubble,
+                                                      std::to_string(GetPendingCount()));
 }
 
 Task VisualRewardRadial::ThrowGroup() {
     const std::vector<Ref<Transform>> group = _listOfStuffToThrowOut[_currentCountSplit];
-    const std::vector<Vec3> points = formationPlacer->GetRadialPositionsInLocalSpace(static_cast<int>(group.size()), countSplitter[_currentCountSplit]);
+    const std::vector<Vec3> points = formationPlacer->GetRadialPositionsInLocalSpace(
+        static_cast<int>(group.size()), countSplitter[_currentCountSplit]);
     RefreshCounter();
 
     std::vector<TaskHandle> flights;
@@ -141,7 +144,9 @@ Task VisualRewardRadial::ThrowLeg(Ref<Transform> leg, Vec3 offset, float delay) 
     if (delay > 0) co_await Seconds(delay);
     leg->GetObject().SetActive(true);
     SetThingsThrownOutCountCurrent(ThingsThrownOutCountCurrent() + 1);
-    tween::LocalMove(*leg, offset, spitOutUpwardDuration.Value()).Relative().SetEase(easeUpMoveTweenType.Value());
+    tween::LocalMove(*leg, offset, spitOutUpwardDuration.Value())
+        .Relative()
+        .SetEase(easeUpMoveTweenType.Value());
     co_await Grow(*leg);
 }
 

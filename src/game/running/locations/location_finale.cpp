@@ -13,7 +13,8 @@ namespace game {
 
 void LocationFinale::OnStart() {
     const Ref<EventManager> bus = EventManager::Instance();
-    bus->RegisterForEvent(events::OnCheckpointWindowPayoutComplete, {this, [this] { BeginIfNoDistanceRemains().Start(); }});
+    bus->RegisterForEvent(events::OnCheckpointWindowPayoutComplete,
+                          {this, [this] { BeginIfNoDistanceRemains().Start(); }});
     bus->RegisterForEvent(events::OnFinalCheckPointReach, {this, &LocationFinale::BringChest});
     bus->RegisterForEvent(events::OnCompleteBestowReward, {this, &LocationFinale::StartNewLocation});
     BeginIfNoDistanceRemains().Start();

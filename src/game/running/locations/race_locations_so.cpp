@@ -1,8 +1,8 @@
 #include "game/running/locations/race_locations_so.h"
 
+#include "game/core/events/event_manager.h"
 #include "game/meta/sports/sports_so.h"
 #include "game/running/chest/visual_reward_radial.h"
-#include "game/core/events/event_manager.h"
 #include "game/running/locations/continue_button_only_window.h"
 #include "game/ui/windows/window_manager.h"
 

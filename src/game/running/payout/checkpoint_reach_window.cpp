@@ -78,7 +78,8 @@ void CheckpointReachWindow::Initialize() {
 }
 
 void CheckpointReachWindow::OnDestroy() {
-    EventManager::UnRegisterForEvent<CheckPointReachInfo>(events::OnCheckpointReached, {this, &Window::Prepare});
+    EventManager::UnRegisterForEvent<CheckPointReachInfo>(events::OnCheckpointReached,
+                                                          {this, &Window::Prepare});
     EventManager::UnRegisterForEvent(events::OnFinalCheckPointReach, {this, &Window::MarkRaceEnded});
     EventManager::UnRegisterForEvent(events::OpenCheckPointWindow, {this, &Window::OpenDelayed});
     AdsManager::OnVideoAvailableStateChanged().Remove({this, &Window::EnableVideoClaim});
@@ -114,7 +115,8 @@ void CheckpointReachWindow::OfferSport(bool lockedSportRemains) {
     slider->onTapClaimed.AddListener({this, &Window::ClaimWithMultiplier});
 
     milestonesPanel->GetTransform().SetLocalScale(Vec3(lockedSportRemains ? 1 : MilestonesAloneScale));
-    const FloatReference& y = lockedSportRemains ? weHaveUnlockableSportPositionY : nothingUnlockedPositionEnY;
+    const FloatReference& y =
+        lockedSportRemains ? weHaveUnlockableSportPositionY : nothingUnlockedPositionEnY;
     milestonesPanel->SetAnchoredPosition({milestonesPanel->AnchoredPosition().x, y.Value()});
 
     const bool goNow = _mayChangeSport && sportsUnlockProgress->IsNewSportEarned();
@@ -174,8 +176,10 @@ Task CheckpointReachWindow::Present() {
 
 Task CheckpointReachWindow::CountUp() {
     auto& [miles, places] = _countUp;
-    miles = tween::Value(this, 0.0f, _checkpointDistanceInMiles, speedDistanceDuration, [this](float distance) { SetDistanceText(distance); });
-    places = tween::Value(this, 0, _opponentsPassed, speedDurationForPassed, [this](int number) { SetPlacesAdvancedText(number); });
+    miles = tween::Value(this, 0.0f, _checkpointDistanceInMiles, speedDistanceDuration,
+                         [this](float distance) { SetDistanceText(distance); });
+    places = tween::Value(this, 0, _opponentsPassed, speedDurationForPassed,
+                          [this](int number) { SetPlacesAdvancedText(number); });
     miles.SpeedBased(useSpeedDistance).Unscaled();
     places.SpeedBased(useSpeedPassed).Unscaled();
     for (const Tween& count : _countUp) co_await count;
@@ -264,10 +268,12 @@ void CheckpointReachWindow::OnEnd(bool close, bool sendPayoutCompleteMessage) {
     // When coins have landed, a presentation can only be that of the next checkpoint, waiting its turn.
     if (!std::exchange(_paying, false)) _presentation.Stop();
     if (close) {
-        if (sendPayoutCompleteMessage) EventManager::Instance()->RaiseEvent(events::OnCheckpointWindowPayoutComplete);
+        if (sendPayoutCompleteMessage)
+            EventManager::Instance()->RaiseEvent(events::OnCheckpointWindowPayoutComplete);
         Close();
     }
-    for (const auto animation : {flagsTweenAnimation, placesPassedTweenAnimation, distanceTweenAnim, buttonForExit, switchSportButtonTweenAnim}) {
+    for (const auto animation : {flagsTweenAnimation, placesPassedTweenAnimation, distanceTweenAnim,
+                                 buttonForExit, switchSportButtonTweenAnim}) {
         if (animation) animation->Rewind();
     }
     sportsUnlockProgress->DoRewindAnimations();

@@ -74,7 +74,7 @@ private:
     Ref<TweenAnimation> buttonForExit;
     Ref<TweenAnimation> walletTweenAnim;
     Ref<TweenAnimation> switchSportButtonTweenAnim;
-    Ref<Button> claimButton;  ///< Content binds it to `SendMoneyAndClose`.
+    Ref<Button> claimButton;        ///< Content binds it to `SendMoneyAndClose`.
     Ref<SceneObject> goNowBacking;  ///< Shown while the claim button leads to a new sport.
     Ref<MoneyPoofPool> moneyImagesPool;
     Ref<RectTransform> milestonesPanel;

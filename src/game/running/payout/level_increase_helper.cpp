@@ -55,13 +55,15 @@ void LevelIncreaseHelper::OnEnable() {
 }
 
 void LevelIncreaseHelper::OnStart() {
-    ActionScheduler::Instance()->LoadNextFrameAction(FramesBeforeFirstMission, Handler<>(this, &LevelIncreaseHelper::StartMission));
+    ActionScheduler::Instance()->LoadNextFrameAction(FramesBeforeFirstMission,
+                                                     Handler<>(this, &LevelIncreaseHelper::StartMission));
 }
 
 void LevelIncreaseHelper::OnDisable() {
     using Self = LevelIncreaseHelper;
     EventManager::UnRegisterForEvent<LegMergeInfo>(onLevelLegChange, {this, &Self::NoteMerge});
-    EventManager::UnRegisterForEvent(events::OnIncreaseLevelMission, {this, &Self::IncreaseCurrentMissionCount});
+    EventManager::UnRegisterForEvent(events::OnIncreaseLevelMission,
+                                     {this, &Self::IncreaseCurrentMissionCount});
     EventManager::UnRegisterForEvent(onCheckPointWindowPayoutComplete, {this, &Self::StartMission});
     EventManager::UnRegisterForEvent(onCheckpointReached, {this, &Self::CompleteMission});
     EventManager::UnRegisterForEvent(events::AddBaseLegToBoard, {this, &Self::CountBoughtLeg});

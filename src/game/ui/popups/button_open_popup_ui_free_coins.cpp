@@ -25,7 +25,8 @@ void ButtonOpenPopupUIFreeCoins::OnCreate() {
 void ButtonOpenPopupUIFreeCoins::OpenPopup() {
     const auto salary = static_cast<float>(SalaryManager::Instance()->CurrentSalary());
     const int reward = ToInt(std::floor(_percentOfSalary * salary));
-    const Handler<> pay(this, [this, reward] { CurrencyController::Instance()->GetCurrency(currencyType)->Add(reward); });
+    const Handler<> pay(
+        this, [this, reward] { CurrencyController::Instance()->GetCurrency(currencyType)->Add(reward); });
 
     const Ref<WindowPopup> window = WindowManager::Open<WindowPopup>();
     PopupData data = window->VideoOffer(RewardedVideoName::Free_Money, pay);

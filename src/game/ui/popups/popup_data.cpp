@@ -16,15 +16,20 @@ auto Compared(const PopupTextSettings& s) {
 }
 
 auto Compared(const PopupImageSettings& s) {
-    return std::tie(s.useBackground, s.imageWidth, s.imageHeight, s.imageBGWidth, s.imageBGHeight, s.spriteName, s.textSetting, s.imagePivot, s.imageColor, s.useShine);
+    return std::tie(s.useBackground, s.imageWidth, s.imageHeight, s.imageBGWidth, s.imageBGHeight,
+                    s.spriteName, s.textSetting, s.imagePivot, s.imageColor, s.useShine);
 }
 
 auto Compared(const PopupButtonSettings& s) {
-    return std::tie(s.useBorder, s.useShine, s.justText, s.spritePositionRight, s.text, s.spriteName, s.enableDelay, s.fontColor, s.color);
+    return std::tie(s.useBorder, s.useShine, s.justText, s.spritePositionRight, s.text, s.spriteName,
+                    s.enableDelay, s.fontColor, s.color);
 }
 
 auto Compared(const PopupData& d) {
-    return std::tie(d.showCloseButton, d.useLevelupParticles, d.priority, d.titleSettings, d.bottomDescriptionSettings, d.middleDescriptionSettings, d.topDescriptionSettings, d.imageSettings, d.button1Settings, d.button2Settings, d.button3Settings, d.buttonsLayout, d.BackgroundColor, d.titleBackgroundColor, d.elementsSpacing);
+    return std::tie(d.showCloseButton, d.useLevelupParticles, d.priority, d.titleSettings,
+                    d.bottomDescriptionSettings, d.middleDescriptionSettings, d.topDescriptionSettings,
+                    d.imageSettings, d.button1Settings, d.button2Settings, d.button3Settings, d.buttonsLayout,
+                    d.BackgroundColor, d.titleBackgroundColor, d.elementsSpacing);
 }
 
 bool Same(float a, float b) {
@@ -124,20 +129,36 @@ PopupButtonSettings PopupButtonSettings::YellowClaimButtonWithAd() {
     return settings;
 }
 
-bool PopupTextSettings::Equals(const PopupTextSettings& other) const { return SameFields(*this, other); }
+bool PopupTextSettings::Equals(const PopupTextSettings& other) const {
+    return SameFields(*this, other);
+}
 
-int PopupTextSettings::GetHashCode() const { return HashFields(*this); }
+int PopupTextSettings::GetHashCode() const {
+    return HashFields(*this);
+}
 
-bool PopupImageSettings::Equals(const PopupImageSettings& other) const { return SameFields(*this, other); }
+bool PopupImageSettings::Equals(const PopupImageSettings& other) const {
+    return SameFields(*this, other);
+}
 
-int PopupImageSettings::GetHashCode() const { return HashFields(*this); }
+int PopupImageSettings::GetHashCode() const {
+    return HashFields(*this);
+}
 
-bool PopupButtonSettings::Equals(const PopupButtonSettings& other) const { return SameFields(*this, other); }
+bool PopupButtonSettings::Equals(const PopupButtonSettings& other) const {
+    return SameFields(*this, other);
+}
 
-int PopupButtonSettings::GetHashCode() const { return HashFields(*this); }
+int PopupButtonSettings::GetHashCode() const {
+    return HashFields(*this);
+}
 
-bool PopupData::Equals(const PopupData& other) const { return SameFields(*this, other); }
+bool PopupData::Equals(const PopupData& other) const {
+    return SameFields(*this, other);
+}
 
-int PopupData::GetHashCode() const { return HashFields(*this); }
+int PopupData::GetHashCode() const {
+    return HashFields(*this);
+}
 
 }  // namespace game

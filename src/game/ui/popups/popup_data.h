@@ -73,7 +73,9 @@ struct PopupData {
     static PopupData Default() { return {}; }
 
     /// By priority: -1, 0 or 1.
-    int CompareTo(const PopupData& other) const { return (priority > other.priority) - (priority < other.priority); }
+    int CompareTo(const PopupData& other) const {
+        return (priority > other.priority) - (priority < other.priority);
+    }
     bool Equals(const PopupData& other) const;
     int GetHashCode() const;
 

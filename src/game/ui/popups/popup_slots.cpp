@@ -45,7 +45,8 @@ void PopupImage::SetData(const Settings& settings) const {
 
     const Vec2 size{settings.imageWidth, settings.imageHeight};
     Prefer(*imageLayoutElement, size);
-    Prefer(*imageBGLayoutElement, settings.useBackground ? Vec2(settings.imageBGWidth, settings.imageBGHeight) : size);
+    Prefer(*imageBGLayoutElement,
+           settings.useBackground ? Vec2(settings.imageBGWidth, settings.imageBGHeight) : size);
     background->SetEnabled(settings.useBackground);
 
     text.SetData(settings.textSetting);
@@ -80,7 +81,8 @@ void PopupButton::SetButtonDetails(const Settings& settings) const {
 }
 
 void PopupButton::CancelInteractableCheck() const {
-    if (const auto scheduler = ActionScheduler::Instance()) scheduler->CancelRepeatingAction(button->GetObject());
+    if (const auto scheduler = ActionScheduler::Instance())
+        scheduler->CancelRepeatingAction(button->GetObject());
 }
 
 void PopupButton::SetCanvasGroupActive(bool active) const {
@@ -100,7 +102,8 @@ void PopupButton::ShowAfter(float delay) const {
 }
 
 void PopupButton::Poll(const std::function<bool()>& isInteractable) const {
-    const Handler<> poll(button.Get(), [slot = *this, isInteractable] { slot.UpdateInteractable(isInteractable()); });
+    const Handler<> poll(button.Get(),
+                         [slot = *this, isInteractable] { slot.UpdateInteractable(isInteractable()); });
     ActionScheduler::Instance()->LoadRepeatingAction(button->GetObject(), poll, Time::PhysicsStep);
 }
 

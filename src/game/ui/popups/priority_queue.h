@@ -12,7 +12,8 @@ public:
     int Count() const { return static_cast<int>(q.size()); }
 
     void Enqueue(T item) {
-        const auto later = std::ranges::find_if(q, [&](const T& queued) { return queued.CompareTo(item) > 0; });
+        const auto later =
+            std::ranges::find_if(q, [&](const T& queued) { return queued.CompareTo(item) > 0; });
         q.insert(later, std::move(item));
     }
 

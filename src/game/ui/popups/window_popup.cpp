@@ -44,7 +44,8 @@ void WindowPopup::Describe(Type<WindowPopup>& type) {
 }
 
 void WindowPopup::OnCreate() {
-    if (buttons.size() != ButtonCount) Log::Error("WindowPopup must have 3 buttons assigned to buttons array!");
+    if (buttons.size() != ButtonCount)
+        Log::Error("WindowPopup must have 3 buttons assigned to buttons array!");
     for (const std::string_view event : {events::OnAllUIClosed, OnTutorialEnded}) {
         EventManager::Instance()->RegisterForEvent(event, {this, &WindowPopup::ScheduleCheck});
     }
@@ -57,7 +58,9 @@ void WindowPopup::OnDestroy() {
     for (const PopupButton& button : buttons) button.CancelInteractableCheck();
 }
 
-void WindowPopup::ShowRewardedVideoPopup(std::string title, std::string description, std::string buttonText, std::string iconImageName, RewardedVideoName placement, Handler<> success) {
+void WindowPopup::ShowRewardedVideoPopup(std::string title, std::string description, std::string buttonText,
+                                         std::string iconImageName, RewardedVideoName placement,
+                                         Handler<> success) {
     const Ref<WindowPopup> window = WindowManager::Open<WindowPopup>();
     PopupData data = window->VideoOffer(placement, std::move(success));
     data.titleSettings.text = std::move(title);
@@ -102,7 +105,8 @@ void WindowPopup::CheckPendingPopups() {
 }
 
 void WindowPopup::ScheduleCheck() {
-    ActionScheduler::Instance()->LoadDelayedAction(Handler<>(this, &WindowPopup::CheckPendingPopups), PauseBetweenPopups);
+    ActionScheduler::Instance()->LoadDelayedAction(Handler<>(this, &WindowPopup::CheckPendingPopups),
+                                                   PauseBetweenPopups);
 }
 
 void WindowPopup::Close() {
@@ -150,7 +154,8 @@ void WindowPopup::InitInternal(const PopupData& data) {
     titleBackground->SetColor(data.titleBackgroundColor);
     popupImage.SetData(data.imageSettings);
 
-    Extensions::SetButtonAction(*closeButton, data.closeButtonAction ? data.closeButtonAction : Handler<>(this, &WindowPopup::Close));
+    Extensions::SetButtonAction(
+        *closeButton, data.closeButtonAction ? data.closeButtonAction : Handler<>(this, &WindowPopup::Close));
     closeButton->GetObject().SetActive(data.showCloseButton);
 
     SetButtonsLayout(data.buttonsLayout);

@@ -19,14 +19,18 @@ public:
     static void Describe(Type<WindowPopup>& type);
 
     /// Offers a rewarded video, and closes however that ends.
-    static void ShowRewardedVideoPopup(std::string title, std::string description, std::string buttonText, std::string iconImageName, RewardedVideoName placement, Handler<> success);
+    static void ShowRewardedVideoPopup(std::string title, std::string description, std::string buttonText,
+                                       std::string iconImageName, RewardedVideoName placement,
+                                       Handler<> success);
     /// The record that such offers start from: everything but its texts and its picture.
     PopupData VideoOffer(RewardedVideoName placement, Handler<> success);
 
     /// Shows the record, or queues it unless its equal is showing or waiting. Nothing overrides the gate.
     void Init(PopupData data, bool overrideTutorial = false);
     void CheckPendingPopups();
-    bool CurrentDataEquals(const PopupData& data) const { return _currentPopupData && _currentPopupData->Equals(data); }
+    bool CurrentDataEquals(const PopupData& data) const {
+        return _currentPopupData && _currentPopupData->Equals(data);
+    }
 
     /// Does nothing: only a record opens the pop-up.
     void Open() override {}

@@ -27,6 +27,8 @@
 #include "game/economy/wallet/currency_controller.h"
 #include "game/economy/wallet_views/currency_labels.h"
 #include "game/economy/wallet_views/currency_ui_particles_manager.h"
+#include "game/economy/upgrades/upgrade_button_group.h"
+#include "game/economy/upgrades/upgrades_counter_helper.h"
 #include "game/game_types.h"
 
 namespace game {
@@ -49,6 +51,7 @@ void RegisterEconomyTypes(TypeRegistry& types) {
     types.Add<PowerUpInstanceController, TimePowerUpController, CanonController, GameSpeedTapper,
               GameSpeedTapperAnchor>();
     types.Add<RadialFormationPlacer, FibonacciFormation>();
+    types.Add<UpgradeButton, UpgradeButtonSpeed, UpgradeButtonGymBag, UpgradeButtonGroup, UpgradesCounterHelper>();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.h"
 #include "game/core/events/event_manager.h"
 #include "game/meta/characters/character_selection_data.h"
+#include "game/meta/characters/character_selection_window.h"
 #include "game/running/checkpoints/check_points_controller.h"
 #include "game/running/runner/character.h"
 #include "game/ui/screens/window_main_gameplay.h"
@@ -36,6 +37,8 @@ void CharacterSelectorManager::OnCreate() {
             runner->Animator->SetTrigger(character.IdleBoolParameterName);
         _charactersForSelection.emplace_back(character.ID, object);
     }
+    WindowManager::GetWindow<CharacterSelectionWindow>()->SetCharactersSelections(_charactersForSelection);
+    WindowManager::Open<CharacterSelectionWindow>();
     CloseHudInNextFrame().Start();
     EventManager::Instance()->RegisterForEvent<std::string>(
         events::PlayerSelectionResult, {this, &CharacterSelectorManager::SetSelectedCharacter});

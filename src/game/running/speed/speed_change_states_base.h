@@ -35,6 +35,7 @@ public:
         type.Method("TestFunction", &SpeedChangeStatesBase::TestFunction);
     }
 
+    virtual void OnSpeedChange(float speed) { EvaluateSpeed(speed); }
     void TestFunction() { EvaluateSpeed(testSpeed); }
 
 protected:
@@ -47,7 +48,6 @@ protected:
                                                 {this, &SpeedChangeStatesBase::OnSpeedChange});
     }
 
-    virtual void OnSpeedChange(float speed) { EvaluateSpeed(speed); }
     virtual void EvaluateSpeed(float speed) {
         if (const T* band = TryGetNewState(speed)) TryChangeThreshold(band);
     }

@@ -24,11 +24,11 @@
 #include "game/economy/power_ups/spawn_last_leg_power_up.h"
 #include "game/economy/power_ups/timed_power_ups.h"
 #include "game/economy/upgrades/idle_upgrades_data.h"
+#include "game/economy/upgrades/upgrade_button_group.h"
+#include "game/economy/upgrades/upgrades_counter_helper.h"
 #include "game/economy/wallet/currency_controller.h"
 #include "game/economy/wallet_views/currency_labels.h"
 #include "game/economy/wallet_views/currency_ui_particles_manager.h"
-#include "game/economy/upgrades/upgrade_button_group.h"
-#include "game/economy/upgrades/upgrades_counter_helper.h"
 #include "game/game_types.h"
 
 namespace game {
@@ -51,7 +51,8 @@ void RegisterEconomyTypes(TypeRegistry& types) {
     types.Add<PowerUpInstanceController, TimePowerUpController, CanonController, GameSpeedTapper,
               GameSpeedTapperAnchor>();
     types.Add<RadialFormationPlacer, FibonacciFormation>();
-    types.Add<UpgradeButton, UpgradeButtonSpeed, UpgradeButtonGymBag, UpgradeButtonGroup, UpgradesCounterHelper>();
+    types.Add<UpgradeButton, UpgradeButtonSpeed, UpgradeButtonGymBag, UpgradeButtonGroup,
+              UpgradesCounterHelper>();
 }
 
 }  // namespace game

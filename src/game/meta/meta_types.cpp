@@ -1,26 +1,26 @@
-#include "game/meta/characters/player_spawners.h"
-#include "game/meta/characters/character_selection_window.h"
-#include "game/meta/characters/character_selection_controller.h"
-#include "game/meta/gym/gym_mgr.h"
-#include "game/meta/gym/gym_gameplay_window.h"
-#include "game/meta/gym/gym_event_payment.h"
-#include "game/meta/gym/gym_distance_threshold.h"
-#include "game/meta/gym/timed_payment.h"
-#include "game/meta/gym/gym_bag.h"
-#include "game/meta/gym/gym_time_reward.h"
-#include "game/meta/gym/gym_enviroments_controller.h"
-#include "game/meta/shop/customization_window.h"
-#include "game/meta/shop/outfit_alerts.h"
 #include "game/game_types.h"
+#include "game/meta/characters/character_selection_controller.h"
 #include "game/meta/characters/character_selection_data.h"
+#include "game/meta/characters/character_selection_window.h"
 #include "game/meta/characters/character_selector_manager.h"
+#include "game/meta/characters/player_spawners.h"
+#include "game/meta/gym/gym_bag.h"
+#include "game/meta/gym/gym_distance_threshold.h"
+#include "game/meta/gym/gym_enviroments_controller.h"
+#include "game/meta/gym/gym_event_payment.h"
+#include "game/meta/gym/gym_gameplay_window.h"
+#include "game/meta/gym/gym_mgr.h"
+#include "game/meta/gym/gym_time_reward.h"
+#include "game/meta/gym/timed_payment.h"
+#include "game/meta/leagues/leagues_names_database.h"
 #include "game/meta/outfits/outfits_and_props_selector.h"
 #include "game/meta/ranking/flag_image_data.h"
 #include "game/meta/ranking/leaderboard.h"
 #include "game/meta/ranking/leaderboard_ui.h"
-#include "game/meta/leagues/leagues_names_database.h"
 #include "game/meta/settings/game_settings_window.h"
 #include "game/meta/settings/scene_loader_window.h"
+#include "game/meta/shop/customization_window.h"
+#include "game/meta/shop/outfit_alerts.h"
 #include "game/meta/sports/skate_locked_controller.h"
 #include "game/meta/sports/sport_conditions.h"
 #include "game/meta/sports/sport_labels.h"
@@ -44,9 +44,13 @@ void RegisterMetaTypes(TypeRegistry& types) {
     types.Add<ActivateOnce, ActivateCount, ActivateOnEvent, EnableAnyChildren, OnPointerClick,
               ValidataToggleValue, SaveTutorialBase, ButtonTutorialBase,
               ButtonTutorialBuyAndAllowMultipleSessionTaps>();
-    types.Add<PlayerSpawnerGym, PlayerSpawnerCustomization, CharacterSelectionWindow, CharacterSelectionController>();
-    types.Add<GymMgr, GymGameplayWindow, GymEventPayment, GymDistanceThreshold, TimedPayment, GymBag, BagDataSO, GymTimeReward, GymUIButton, GymEnviromentsController, GymEnviroment, GymEnviromentsSO>();
-    types.Add<CustomizationWindow, CustomizationSlot, CheckIfOutfitTutorialShouldShow, OutfitBuyAvailabilityCheck>();
+    types.Add<PlayerSpawnerGym, PlayerSpawnerCustomization, CharacterSelectionWindow,
+              CharacterSelectionController>();
+    types.Add<GymMgr, GymGameplayWindow, GymEventPayment, GymDistanceThreshold, TimedPayment, GymBag,
+              BagDataSO, GymTimeReward, GymUIButton, GymEnviromentsController, GymEnviroment,
+              GymEnviromentsSO>();
+    types.Add<CustomizationWindow, CustomizationSlot, CheckIfOutfitTutorialShouldShow,
+              OutfitBuyAvailabilityCheck>();
 }
 
 }  // namespace game

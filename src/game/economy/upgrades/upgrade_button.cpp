@@ -72,7 +72,8 @@ void UpgradeButton::OnDestroy() {
 }
 
 bool UpgradeButton::NeedsVideo() const {
-    return !IsMaxed() && _currency->Current() < _upgradeData->GetCost() && AdsManager::RewardedVideoAvailable();
+    return !IsMaxed() && _currency->Current() < _upgradeData->GetCost() &&
+           AdsManager::RewardedVideoAvailable();
 }
 
 bool UpgradeButton::CanShowRV() const {
@@ -105,7 +106,8 @@ void UpgradeButton::OnClick() {
     const Ref<IdleUpgradesData> upgrades = IdleUpgradesData::Instance();
     if (CanShowRV() && _showedAsRV) {
         onClicked.Invoke();
-        upgrades->TryIncreaseLevelByRV({this, &UpgradeButton::OnVideoEarned}, {this, &UpgradeButton::OnVideoClosed}, rvName, upgradeType);
+        upgrades->TryIncreaseLevelByRV({this, &UpgradeButton::OnVideoEarned},
+                                       {this, &UpgradeButton::OnVideoClosed}, rvName, upgradeType);
         return;
     }
     if (upgrades->TryIncreaseLevel(upgradeType, currencyType)) {

@@ -14,7 +14,8 @@ void UpgradeButtonGroup::Describe(Type<UpgradeButtonGroup>& type) {
 
 void UpgradeButtonGroup::OnCreate() {
     for (const Ref<UpgradeButton> button : group) {
-        button->CanShowUpgradeAsRVCondition = [self = Ref(this)](const UpgradeButton& asking, const UpgradeData& upgrade) {
+        button->CanShowUpgradeAsRVCondition = [self = Ref(this)](const UpgradeButton& asking,
+                                                                 const UpgradeData& upgrade) {
             return self && self->CanShowUpgradeAsRVCondition(asking, upgrade);
         };
         button->onClicked.AddListener({this, &UpgradeButtonGroup::OnButtonClicked});
@@ -22,7 +23,8 @@ void UpgradeButtonGroup::OnCreate() {
     }
 }
 
-bool UpgradeButtonGroup::CanShowUpgradeAsRVCondition(const UpgradeButton& button, const UpgradeData& upgrade) const {
+bool UpgradeButtonGroup::CanShowUpgradeAsRVCondition(const UpgradeButton& button,
+                                                     const UpgradeData& upgrade) const {
     return upgrade.CurrentLevelDisplay() >= FirstLevelWithOffer && button.NeedsVideo() && HasTheTurn(button);
 }
 

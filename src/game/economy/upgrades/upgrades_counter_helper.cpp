@@ -16,14 +16,16 @@ void UpgradesCounterHelper::Describe(Type<UpgradesCounterHelper>& type) {
 
 void UpgradesCounterHelper::OnStart() {
     for (const std::string& kind : upgradeType) {
-        IdleUpgradesData::Instance()->GetUpgrade(kind)->onLevelIncreased.AddListener({this, &UpgradesCounterHelper::OnLevelIncreased});
+        IdleUpgradesData::Instance()->GetUpgrade(kind)->onLevelIncreased.AddListener(
+            {this, &UpgradesCounterHelper::OnLevelIncreased});
     }
     CheckForShow();
 }
 
 void UpgradesCounterHelper::OnDestroy() {
     for (const std::string& kind : upgradeType) {
-        IdleUpgradesData::Instance()->GetUpgrade(kind)->onLevelIncreased.RemoveListener({this, &UpgradesCounterHelper::OnLevelIncreased});
+        IdleUpgradesData::Instance()->GetUpgrade(kind)->onLevelIncreased.RemoveListener(
+            {this, &UpgradesCounterHelper::OnLevelIncreased});
     }
 }
 

@@ -16,9 +16,11 @@ void CharacterSelectionWindow::Describe(Type<CharacterSelectionWindow>& type) {
     type.Field("selectionButton", &CharacterSelectionWindow::selectionButton).Required();
 }
 
-void CharacterSelectionWindow::SetCharactersSelections(const CharacterSelectorManager::LineUp& charactersForSelection) {
+void CharacterSelectionWindow::SetCharactersSelections(
+    const CharacterSelectorManager::LineUp& charactersForSelection) {
     for (int i = 0; i < std::ssize(charactersForSelection); ++i) {
-        const Ref<Button> button = i == 0 ? selectionButton : Instantiate(selectionButton, selectionButton->GetTransform().Parent());
+        const Ref<Button> button =
+            i == 0 ? selectionButton : Instantiate(selectionButton, selectionButton->GetTransform().Parent());
         const Color color = CharacterSelectionData::Instance()->Item(i).SelectionColor;
         button->GetObject().FindChild("Image")->GetComponent<Image>()->SetColor(color);
 

@@ -37,8 +37,10 @@ void CharacterSelectorManager::OnCreate() {
             runner->Animator->SetTrigger(character.IdleBoolParameterName);
         _charactersForSelection.emplace_back(character.ID, object);
     }
-    WindowManager::GetWindow<CharacterSelectionWindow>()->SetCharactersSelections(_charactersForSelection);
-    WindowManager::Open<CharacterSelectionWindow>();
+    if (const auto picker = WindowManager::GetWindow<CharacterSelectionWindow>()) {
+        picker->SetCharactersSelections(_charactersForSelection);
+        picker->Open();
+    }
     CloseHudInNextFrame().Start();
     EventManager::Instance()->RegisterForEvent<std::string>(
         events::PlayerSelectionResult, {this, &CharacterSelectorManager::SetSelectedCharacter});

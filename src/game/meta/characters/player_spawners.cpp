@@ -24,7 +24,8 @@ void PlayerSpawnerBase::Describe(Type<PlayerSpawnerBase>& type) {
 }
 
 void PlayerSpawnerBase::Spawn() {
-    const Ref<SceneObject> figure = CharacterSelectionData::Instance()->GetCurrentCharacter().InstantiateForGym();
+    const Ref<SceneObject> figure =
+        CharacterSelectionData::Instance()->GetCurrentCharacter().InstantiateForGym();
     figure->GetComponent<PlayerSpeedController>()->SetShouldChangeCharacterSpeed(false);
     _player = figure->GetComponent<Character>();
     _player->MakeMainPlayer();
@@ -84,7 +85,8 @@ void PlayerSpawnerCustomization::OnCreate() {
     using Self = PlayerSpawnerCustomization;
     EventManager::Instance()->RegisterForEvent(SetNextCharacter, {this, &Self::NextCharacter});
     EventManager::Instance()->RegisterForEvent(SetPreviousCharacter, {this, &Self::PreviousCharacter});
-    CharacterSelectionData::Instance()->onCharacterSelected.AddListener({this, &Self::ChangeCharacterWithSelectionAnimation});
+    CharacterSelectionData::Instance()->onCharacterSelected.AddListener(
+        {this, &Self::ChangeCharacterWithSelectionAnimation});
     if (CharacterSelectionData::HaveSelectedCharacter()) ChangeCharacter(false);
 }
 
@@ -92,7 +94,8 @@ void PlayerSpawnerCustomization::OnDestroy() {
     using Self = PlayerSpawnerCustomization;
     EventManager::UnRegisterForEvent(SetNextCharacter, {this, &Self::NextCharacter});
     EventManager::UnRegisterForEvent(SetPreviousCharacter, {this, &Self::PreviousCharacter});
-    CharacterSelectionData::Instance()->onCharacterSelected.RemoveListener({this, &Self::ChangeCharacterWithSelectionAnimation});
+    CharacterSelectionData::Instance()->onCharacterSelected.RemoveListener(
+        {this, &Self::ChangeCharacterWithSelectionAnimation});
 }
 
 void PlayerSpawnerCustomization::NextCharacter() {

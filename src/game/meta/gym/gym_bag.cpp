@@ -222,7 +222,8 @@ void GymBag::RefreshFill() {
 
 void GymBag::RefreshCount() {
     _gymWindow->UpdateGemsCount(Gems());
-    currentCountText->SetText(Format(IsMax() ? "MAX\n<size=20>{0}/{1}</size>" : "{0}/{1}", Gems(), Capacity()));
+    currentCountText->SetText(
+        Format(IsMax() ? "MAX\n<size=20>{0}/{1}</size>" : "{0}/{1}", Gems(), Capacity()));
 }
 
 }  // namespace game

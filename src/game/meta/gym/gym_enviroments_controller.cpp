@@ -50,7 +50,9 @@ void GymEnviromentsController::Describe(Type<GymEnviromentsController>& type) {
 }
 
 void GymEnviromentsController::OnStart() {
-    IdleUpgradesData::Instance()->GetUpgrade(upgradeType)->onLevelIncreased.AddListener({this, &GymEnviromentsController::ChangeGym});
+    IdleUpgradesData::Instance()
+        ->GetUpgrade(upgradeType)
+        ->onLevelIncreased.AddListener({this, &GymEnviromentsController::ChangeGym});
     for (const Ref<SceneObject> gym : gyms) gym->SetActive(false);
     CurrentGym().SetActive(true);
     gymGameplayWindow = WindowManager::GetWindow<GymGameplayWindow>();
@@ -58,7 +60,9 @@ void GymEnviromentsController::OnStart() {
 }
 
 void GymEnviromentsController::OnDestroy() {
-    IdleUpgradesData::Instance()->GetUpgrade(upgradeType)->onLevelIncreased.RemoveListener({this, &GymEnviromentsController::ChangeGym});
+    IdleUpgradesData::Instance()
+        ->GetUpgrade(upgradeType)
+        ->onLevelIncreased.RemoveListener({this, &GymEnviromentsController::ChangeGym});
 }
 
 void GymEnviromentsController::ExitPlayer() {

@@ -14,7 +14,7 @@ class TreadmillSpeed;
 class GymEnviromentsSO final : public DataAsset {
 public:
     struct GymEnviroments {
-    static void Describe(Type<GymEnviroments>& type);
+        static void Describe(Type<GymEnviroments>& type);
 
         TemplateLoader enviromentTemplate;
         Sprite gymSprite;

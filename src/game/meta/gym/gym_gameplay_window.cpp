@@ -41,15 +41,19 @@ void GymGameplayWindow::Describe(Type<GymGameplayWindow>& type) {
 
 void GymGameplayWindow::OnStart() {
     Upgrade<GymBagUpgrade>().onLevelIncreased.AddListener({this, &GymGameplayWindow::OnBagOrEarningUpgrade});
-    Upgrade<GymTimingUpgrade>().onLevelIncreased.AddListener({this, &GymGameplayWindow::OnBagOrEarningUpgrade});
+    Upgrade<GymTimingUpgrade>().onLevelIncreased.AddListener(
+        {this, &GymGameplayWindow::OnBagOrEarningUpgrade});
     Upgrade<PlayerSpeedUpgrade>().onLevelIncreased.AddListener({this, &GymGameplayWindow::UpdateLevelText});
     OnBagOrEarningUpgrade();
 }
 
 void GymGameplayWindow::OnDestroy() {
-    Upgrade<GymBagUpgrade>().onLevelIncreased.RemoveListener({this, &GymGameplayWindow::OnBagOrEarningUpgrade});
-    Upgrade<GymTimingUpgrade>().onLevelIncreased.RemoveListener({this, &GymGameplayWindow::OnBagOrEarningUpgrade});
-    Upgrade<PlayerSpeedUpgrade>().onLevelIncreased.RemoveListener({this, &GymGameplayWindow::UpdateLevelText});
+    Upgrade<GymBagUpgrade>().onLevelIncreased.RemoveListener(
+        {this, &GymGameplayWindow::OnBagOrEarningUpgrade});
+    Upgrade<GymTimingUpgrade>().onLevelIncreased.RemoveListener(
+        {this, &GymGameplayWindow::OnBagOrEarningUpgrade});
+    Upgrade<PlayerSpeedUpgrade>().onLevelIncreased.RemoveListener(
+        {this, &GymGameplayWindow::UpdateLevelText});
     StopListening();
 }
 
@@ -57,8 +61,10 @@ void GymGameplayWindow::Open() {
     WindowBase::Open();
     onOpen.Invoke();
     StopListening();  // It may be open already.
-    EventManager::Instance()->RegisterForEvent(events::OnGymBagIsPressed, {this, &GymGameplayWindow::OnBagPressed});
-    EventManager::Instance()->RegisterForEvent(events::OnGymBagGenerateGem, {this, &GymGameplayWindow::OnGemGenerated});
+    EventManager::Instance()->RegisterForEvent(events::OnGymBagIsPressed,
+                                               {this, &GymGameplayWindow::OnBagPressed});
+    EventManager::Instance()->RegisterForEvent(events::OnGymBagGenerateGem,
+                                               {this, &GymGameplayWindow::OnGemGenerated});
     upgradeEarningsButton->onClick.AddListener({this, &GymGameplayWindow::OnPurchasedEarningsUpgrade});
     RunTutorial().Start();
     UpdateLevelText();
@@ -80,7 +86,8 @@ void GymGameplayWindow::UpdateLevelText() {
 }
 
 void GymGameplayWindow::OnBagOrEarningUpgrade() {
-    const int bought = Upgrade<GymBagUpgrade>().CurrentLevelDisplay() + Upgrade<GymTimingUpgrade>().CurrentLevelDisplay() - 2;
+    const int bought = Upgrade<GymBagUpgrade>().CurrentLevelDisplay() +
+                       Upgrade<GymTimingUpgrade>().CurrentLevelDisplay() - 2;
     levelSlider->SetValue(static_cast<float>(bought % LevelBarSteps));
 }
 

@@ -29,7 +29,8 @@ void CustomizationSlot::Describe(Type<CustomizationSlot>& type) {
 }
 
 void CustomizationSlot::OnCreate() {
-    EventManager::Instance()->RegisterForEvent(UpdateCustomizationSlots, {this, &CustomizationSlot::UpdateState});
+    EventManager::Instance()->RegisterForEvent(UpdateCustomizationSlots,
+                                               {this, &CustomizationSlot::UpdateState});
     _gems = CurrencyController::Instance()->GetCurrency<Gems>();
     _gems->OnChanged.AddListener({this, &CustomizationSlot::OnCurrencyChange});
     AdsManager::OnVideoAvailableStateChanged().Add({this, &CustomizationSlot::OnVideoAvailableStateChanged});
@@ -38,10 +39,12 @@ void CustomizationSlot::OnCreate() {
 void CustomizationSlot::OnDestroy() {
     EventManager::UnRegisterForEvent(UpdateCustomizationSlots, {this, &CustomizationSlot::UpdateState});
     if (_gems) _gems->OnChanged.RemoveListener({this, &CustomizationSlot::OnCurrencyChange});
-    AdsManager::OnVideoAvailableStateChanged().Remove({this, &CustomizationSlot::OnVideoAvailableStateChanged});
+    AdsManager::OnVideoAvailableStateChanged().Remove(
+        {this, &CustomizationSlot::OnVideoAvailableStateChanged});
 }
 
-void CustomizationSlot::SetData(const OutfitData& outfitData, Ref<CustomizationSlot> previousSlot, bool showTutorial) {
+void CustomizationSlot::SetData(const OutfitData& outfitData, Ref<CustomizationSlot> previousSlot,
+                                bool showTutorial) {
     _outfitData = &outfitData;
     _previousSlot = previousSlot;
 
@@ -89,7 +92,8 @@ void CustomizationSlot::OnCurrencyChange(int gems) {
 }
 
 void CustomizationSlot::OnVideoAvailableStateChanged() {
-    if (_outfitData) buyButton->SetInteractable(CanAfford() || (IsFree() && AdsManager::RewardedVideoAvailable()));
+    if (_outfitData)
+        buyButton->SetInteractable(CanAfford() || (IsFree() && AdsManager::RewardedVideoAvailable()));
 }
 
 bool CustomizationSlot::CanAfford() const {
@@ -101,7 +105,8 @@ void CustomizationSlot::OnBuyPressed() {
     if (CanAfford()) return Buy();
 
     Time::SetScale(0);
-    AdsManager::Instance()->ShowRewardedAd({this, &CustomizationSlot::OnVideoEarned}, {this, [] { Time::SetScale(1); }}, RewardedVideoName::outfit);
+    AdsManager::Instance()->ShowRewardedAd({this, &CustomizationSlot::OnVideoEarned},
+                                           {this, [] { Time::SetScale(1); }}, RewardedVideoName::outfit);
 }
 
 void CustomizationSlot::OnVideoEarned() {

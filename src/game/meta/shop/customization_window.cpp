@@ -38,7 +38,8 @@ void CustomizationWindow::Describe(Type<CustomizationWindow>& type) {
 void CustomizationWindow::Initialize() {
     WindowBase::Initialize();
     slotsToggleGroup->SetAllowSwitchOff(ignoreDefault);
-    CharacterSelectionData::Instance()->onCharacterSelected.AddListener({this, &CustomizationWindow::UpdateData});
+    CharacterSelectionData::Instance()->onCharacterSelected.AddListener(
+        {this, &CustomizationWindow::UpdateData});
 }
 
 void CustomizationWindow::Open() {
@@ -54,7 +55,8 @@ void CustomizationWindow::UpdateData() {
 
 void CustomizationWindow::UpdateToggles(const std::vector<Ref<OutfitDataSO>>& currentCharacterOutfitDataSo) {
     ShowCopies(_tabs, currentCharacterOutfitDataSo.size(), tabToggle, tabsParent);
-    for (std::size_t i = 0; i < currentCharacterOutfitDataSo.size(); ++i) SetUpTab(*_tabs[i], currentCharacterOutfitDataSo[i]);
+    for (std::size_t i = 0; i < currentCharacterOutfitDataSo.size(); ++i)
+        SetUpTab(*_tabs[i], currentCharacterOutfitDataSo[i]);
     _tabs.at(0)->SetIsOn(true);
     AnnounceFirstTab().Start();
 }
@@ -85,21 +87,25 @@ Task CustomizationWindow::AnnounceFirstTab() {
 void CustomizationWindow::SetData(const std::vector<OutfitData>& outfitData) {
     const auto getsSlot = [this](const OutfitData& outfit) { return !ignoreDefault || !outfit.Default; };
     for (const Ref<CustomizationSlot> slot : _customizationSlots) slot->ResetMe();
-    ShowCopies(_customizationSlots, std::ranges::count_if(outfitData, getsSlot), customizationSlotTemplate, slotsParent);
+    ShowCopies(_customizationSlots, std::ranges::count_if(outfitData, getsSlot), customizationSlotTemplate,
+               slotsParent);
 
     std::size_t slot = 0;
     for (std::size_t k = 0; k < outfitData.size(); ++k) {
-        if (getsSlot(outfitData[k])) ShowInSlot(slot++, outfitData[k], k == TutorialOutfit && ShouldShowTutorial());
+        if (getsSlot(outfitData[k]))
+            ShowInSlot(slot++, outfitData[k], k == TutorialOutfit && ShouldShowTutorial());
     }
     if (const Ref<Transform> holder = slotsParent->Parent()) RebuildLayout(holder->GetObject());
 }
 
 void CustomizationWindow::ShowInSlot(std::size_t slot, const OutfitData& outfit, bool teaches) {
     const Ref<Gems> gems = CurrencyController::Instance()->GetCurrency<Gems>();
-    if (teaches && !outfit.CanBuy() && gems->Current() < outfit.Price) gems->Add(outfit.Price - gems->Current());
+    if (teaches && !outfit.CanBuy() && gems->Current() < outfit.Price)
+        gems->Add(outfit.Price - gems->Current());
 
     _customizationSlots[slot]->SetToggleGroup(slotsToggleGroup);
-    _customizationSlots[slot]->SetData(outfit, GetPreviousCustomizationSlot(slot), teaches && outfit.CanBuy());
+    _customizationSlots[slot]->SetData(outfit, GetPreviousCustomizationSlot(slot),
+                                       teaches && outfit.CanBuy());
 }
 
 Ref<CustomizationSlot> CustomizationWindow::GetPreviousCustomizationSlot(std::size_t i) const {

@@ -47,7 +47,9 @@ void OutfitBuyAvailabilityCheck::OnDestroy() {
 }
 
 void OutfitBuyAvailabilityCheck::Check(int amount) {
-    const auto isWithinReach = [amount](const OutfitData& outfit) { return outfit.Price <= amount && !outfit.Bought(); };
+    const auto isWithinReach = [amount](const OutfitData& outfit) {
+        return outfit.Price <= amount && !outfit.Bought();
+    };
     outfitAvailableForPurchase.Invoke(std::ranges::any_of(Categories(), [&](Ref<OutfitDataSO> category) {
         return std::ranges::any_of(category->objects, isWithinReach);
     }));

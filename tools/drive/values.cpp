@@ -52,6 +52,10 @@ std::string IsWindowOpen(const std::string& windowClass) {
     return window && window->IsOpen() ? "1" : "0";
 }
 
+std::string IsActive(const std::string& path) {
+    return FindObject(path) ? "1" : "0";
+}
+
 std::string Balance(const std::string& kind) {
     const auto currency = game::CurrencyController::Instance()->GetCurrency(kind);
     if (!currency) throw Failure(fmt::format("the wallet has no \"{}\"", kind));
@@ -93,6 +97,7 @@ const std::map<std::string_view, std::string (*)()> PlainValues{
 const std::map<std::string_view, std::string (*)(const std::string&)> NamedValues{
     {"stored", &StoredValue},
     {"text", &LabelText},
+    {"active", &IsActive},
     {"open", &IsWindowOpen},
     {"wallet", &Balance},
 };

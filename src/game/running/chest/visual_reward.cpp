@@ -35,7 +35,8 @@ void VisualReward::OnUpdate() {
 
 void VisualReward::TryPlaySpitOut() {
     if (_spitOutAnimationActive || GetPendingCount() <= 0) return;
-    if (_growth.IsActive() && waitForComplete) return;
+    _spitIsWaiting = waitForComplete && _growth.IsActive();
+    if (_spitIsWaiting) return;
     _move.Kill();
     _growth.Kill();
     PlaySpit();
@@ -68,6 +69,7 @@ Task VisualReward::ShowLeg(Ref<Transform> leg, bool isLast) {
                 .SetEase(easeUpMoveTweenType.Value());
     _growth = Grow(*leg);
     co_await _growth;
+    if (_spitIsWaiting) TryPlaySpitOut();
     co_await tween::Scale(*leg, Vec3(0), vanishDuration.Value()).SetEase(vanishEaseType.Value());
     if (isLast) lastAnimationSpitOutComplete.Invoke();
 }

@@ -37,6 +37,7 @@ private:
     Ref<Transform> _legTweenTarget;
     Tween _move;
     Tween _growth;
+    bool _spitIsWaiting = false;
 };
 
 }  // namespace game

@@ -95,11 +95,8 @@ const std::map<std::string_view, std::string (*)()> PlainValues{
 
 /// Those that are followed by a word.
 const std::map<std::string_view, std::string (*)(const std::string&)> NamedValues{
-    {"stored", &StoredValue},
-    {"text", &LabelText},
-    {"active", &IsActive},
-    {"open", &IsWindowOpen},
-    {"wallet", &Balance},
+    {"stored", &StoredValue}, {"text", &LabelText}, {"active", &IsActive},
+    {"open", &IsWindowOpen},  {"wallet", &Balance},
 };
 
 }  // namespace

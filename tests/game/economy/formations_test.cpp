@@ -9,21 +9,29 @@ using Formations = GameTest;
 
 void ExpectPoints(const std::vector<Vec3>& points, const std::vector<Vec3>& expected) {
     ASSERT_EQ(points.size(), expected.size());
-    for (std::size_t i = 0; i < points.size(); ++i) EXPECT_LT(glm::distance(points[i], expected[i]), 0.001f) << i;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        EXPECT_LT(glm::distance(points[i], expected[i]), 0.001f) << i;
 }
 
 TEST_F(Formations, AnArcIsCutIntoEqualSlices) {
-    Build("[{name: Centred, components: [RadialFormationPlacer]}, {name: FromZero, components: [RadialFormationPlacer: {useStartAngle: true}]}]");
-    const auto points = [](const char* name, int count) { return Get<RadialFormationPlacer>(name)->GetRadialPositionsInLocalSpace(count, 2); };
+    Build(
+        "[{name: Centred, components: [RadialFormationPlacer]}, {name: FromZero, components: "
+        "[RadialFormationPlacer: {useStartAngle: true}]}]");
+    const auto points = [](const char* name, int count) {
+        return Get<RadialFormationPlacer>(name)->GetRadialPositionsInLocalSpace(count, 2);
+    };
     ExpectPoints(points("Centred", 3), {{1.732f, 1, 0}, {0, 2, 0}, {-1.732f, 1, 0}});
     ExpectPoints(points("FromZero", 3), {{2, 0, 0}, {1, 1.732f, 0}, {-1, 1.732f, 0}});
     ExpectPoints(points("Centred", 0), {});
 }
 
 TEST_F(Formations, RingsShareThePointsAndDropTheRest) {
-    Build("[{name: Rings, components: [FibonacciFormation: {amount: 5, rings: 2, nthOffset: 2, radiusGrowthMultiplier: 0.5, spread: 2}]}]");
+    Build(
+        "[{name: Rings, components: [FibonacciFormation: {amount: 5, rings: 2, nthOffset: 2, "
+        "radiusGrowthMultiplier: 0.5, spread: 2}]}]");
     // Without noise, every point is shifted by half a unit along x and z.
-    ExpectPoints(Get<FibonacciFormation>("Rings")->EvaluatePoints(), {{3, 0, 1}, {-2, 0, 1}, {5, 0, 1}, {1, 5, 1}});
+    ExpectPoints(Get<FibonacciFormation>("Rings")->EvaluatePoints(),
+                 {{3, 0, 1}, {-2, 0, 1}, {5, 0, 1}, {1, 5, 1}});
     ExpectPoints(Get<FibonacciFormation>("Rings")->EvaluatePoints(1), {});
 }
 

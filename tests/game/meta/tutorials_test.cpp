@@ -40,7 +40,9 @@ TEST_F(Tutorials, ACountedHintShowsOnItsOccasionAlone) {
 }
 
 TEST_F(Tutorials, AnUnfinishedButtonTutorialShowsOnceMore) {
-    constexpr auto Tutorial = "ButtonTutorialBase: {guid: a, thresholdInclusive: 2, displayTutorial: {target: Hint, call: SetActive, with: true}}";
+    constexpr auto Tutorial =
+        "ButtonTutorialBase: {guid: a, thresholdInclusive: 2, displayTutorial: {target: Hint, call: "
+        "SetActive, with: true}}";
     BuildWithHint(Tutorial);
     EXPECT_FALSE(HintShows());
     Get<ButtonTutorialBase>("Owner")->StartTutorial();

@@ -115,7 +115,8 @@ TEST_F(Payout, MissionsAreCountedAndMarked) {
     Play(12);
     EXPECT_EQ(started, 2);
 
-    for (const int level : {7, 5}) EventManager::Instance()->RaiseEvent<LegMergeInfo>(events::OnNewLegMerged, {level, ""});
+    for (const int level : {7, 5})
+        EventManager::Instance()->RaiseEvent<LegMergeInfo>(events::OnNewLegMerged, {level, ""});
     CurrentSport().LegsData->PurchaseLeg();
     EXPECT_EQ(LevelIncreaseHelper::CurrentLevelNumber(), 7);
     EXPECT_EQ(LevelIncreaseHelper::LegsBoughtCounter(), 1);
@@ -152,7 +153,8 @@ TEST_F(Payout, AnUntouchedChestThrowsItsLegsInTwoGroupsAndFinishes) {
     Play(1);
     const SceneObject& mouth = *FindObject("ChestStage(Clone)/Mouth");
     std::vector<float> distances;
-    for (const auto& leg : mouth.Children()) distances.push_back(glm::length(leg->GetTransform().LocalPosition()));
+    for (const auto& leg : mouth.Children())
+        distances.push_back(glm::length(leg->GetTransform().LocalPosition()));
     const auto far = testing::FloatNear(distances.at(0), 0.01f);
     const auto near = testing::Lt(distances.at(0) - 1);
     EXPECT_THAT(distances, testing::ElementsAre(far, far, far, near, near));

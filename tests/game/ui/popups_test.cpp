@@ -25,7 +25,9 @@ protected:
     }
 
     static WindowPopup& Window() { return *WindowManager::GetWindow<WindowPopup>(); }
-    static std::string Shown() { return Window().IsOpen() ? Get<RichText>("Popup(Clone)/Panel/Ribbon/Title")->Text() : ""; }
+    static std::string Shown() {
+        return Window().IsOpen() ? Get<RichText>("Popup(Clone)/Panel/Ribbon/Title")->Text() : "";
+    }
 
     FakeKit kit;
     Object listener;
@@ -46,7 +48,8 @@ TEST_F(Popups, RecordsAreEqualWhenTheyLookTheSame) {
 }
 
 TEST_F(Popups, ComeOneAtATimeByPriorityAndNeverTwice) {
-    for (const PopupData& data : {Titled("now", 9), Titled("third", 5), Titled("second", 1), Titled("fourth", 5), Titled("now", 9), Titled("third", 5)}) {
+    for (const PopupData& data : {Titled("now", 9), Titled("third", 5), Titled("second", 1),
+                                  Titled("fourth", 5), Titled("now", 9), Titled("third", 5)}) {
         Window().Init(data);
     }
     for (const char* title : {"now", "second", "third", "fourth", ""}) {
@@ -92,7 +95,8 @@ TEST_F(Popups, ButtonsWaitAndArePolledAndLentContentGoesHome) {
 TEST_F(Popups, AVideoOfferRewardsOnlyAnEarnedVideo) {
     int rewards = 0;
     for (const bool earned : {false, true}) {
-        WindowPopup::ShowRewardedVideoPopup("Hat", "A hat", "WATCH", "shirt", RewardedVideoName::outfit, {&listener, [&rewards] { ++rewards; }});
+        WindowPopup::ShowRewardedVideoPopup("Hat", "A hat", "WATCH", "shirt", RewardedVideoName::outfit,
+                                            {&listener, [&rewards] { ++rewards; }});
         Play(0.5f);
         Get<Button>("PopupButton1")->onClick.Invoke();
         kit.EndVideo(earned).join();

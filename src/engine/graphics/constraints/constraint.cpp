@@ -14,6 +14,7 @@ void Constraint::Describe(Type<Constraint>& type) {
     type.Field("active", &Constraint::active);
     type.Field("offset", &Constraint::offset);
     type.Field("axes", &Constraint::axes);
+    type.Method("Follow", &Constraint::Follow);
 }
 
 void Constraint::RemoveSource(int index) {

@@ -24,6 +24,8 @@ public:
 
     int SourceCount() const { return static_cast<int>(sources.size()); }
     void AddSource(Ref<Transform> source, float weight = 1) { sources.push_back({source, weight}); }
+    /// For scripts: adds the object as a source of weight 1.
+    void Follow(Ref<SceneObject> source) { AddSource(source->GetTransform()); }
     /// Does nothing when there is no such source.
     void RemoveSource(int index);
     bool Active() const { return active; }

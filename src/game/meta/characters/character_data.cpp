@@ -3,6 +3,11 @@
 #include "game/core/events/event_listeners.h"
 #include "game/running/checkpoints/check_points_controller.h"
 #include "game/running/runner/character.h"
+#include "game/running/runner/player_speed_controller.h"
+#include "game/meta/characters/character_selection_data.h"
+#include "game/race/data/race_data_so.h"
+#include "game/race/racers/race_character.h"
+#include "game/race/spawning/racer_assembly.h"
 
 namespace game {
 
@@ -44,6 +49,24 @@ Ref<SceneObject> CharacterData::InstantiateForGym() const {
     }
     figure->GetComponent<Character>()->Direction = Vec3(0);
     return figure;
+}
+
+Ref<SceneObject> CharacterData::InstantiateForOldRace() const {
+    const CharacterSelectionData& roster = *CharacterSelectionData::Instance();
+    const Ref<SceneObject> player = InstantiateForGym();
+    MakeDragRacePlayer(*player, roster.playerGameFeelTemplate,
+                       {roster.movementSpeed, roster.movementLength, roster.springConstant, roster.damperConstant});
+    return player;
+}
+
+Ref<SceneObject> CharacterData::InstantiateForRaceWithJumps() const {
+    const CharacterSelectionData& roster = *CharacterSelectionData::Instance();
+    const Ref<SceneObject> player = InstantiateForGym();
+    AddPlayerParts(*player, roster.playerGameFeelTemplate);
+    RaceCharacter& racer = MakeJumpingRacer<RaceCharacter>(*player, RaceDataSO::Instance()->PlayerSpeed());
+    racer.inputActions = roster.raceInputAction;
+    player->GetComponent<PlayerSpeedController>()->SetEnabled(false);
+    return player;
 }
 
 }  // namespace game

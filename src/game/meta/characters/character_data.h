@@ -27,6 +27,11 @@ struct CharacterData {
     Ref<SceneObject> Instantiate() const { return Template.InstantiateTemplate(); }
     /// A figure that stays where it is put, counts no miles and shows no payouts.
     Ref<SceneObject> InstantiateForGym() const;
+    /// The player of the drag race.
+    Ref<SceneObject> InstantiateForOldRace() const;
+    Ref<SceneObject> InstantiateForRace() const { return InstantiateForOldRace(); }
+    /// The player of the race with jumps, at the speed of the leg that it wears now.
+    Ref<SceneObject> InstantiateForRaceWithJumps() const;
 
     std::string ID;
     std::string IdleBoolParameterName;  ///< Puts it in its pose for the selection screens.

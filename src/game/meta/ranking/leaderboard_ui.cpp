@@ -1,5 +1,7 @@
 #include "game/meta/ranking/leaderboard_ui.h"
 
+#include "game/meta/leagues/leagues_names_database.h"
+
 namespace game {
 
 void LeaderboardUI::Describe(Type<LeaderboardUI>& type) {
@@ -12,6 +14,7 @@ void LeaderboardUI::Describe(Type<LeaderboardUI>& type) {
     type.Field("leaderBoardGraphic", &LeaderboardUI::leaderBoardGraphic);
     type.Field("leaderboardTitleText", &LeaderboardUI::leaderboardTitleText);
     type.Field("changeTitleAndColor", &LeaderboardUI::changeTitleAndColor);
+    type.Method("SetCurrentLeagueMedal", &LeaderboardUI::SetCurrentLeagueMedal);
     type.Method("UpdatePositions", &LeaderboardUI::UpdatePositions);
     type.Method("DisableAll", &LeaderboardUI::DisableAll);
 }
@@ -39,6 +42,15 @@ void LeaderboardUI::MoveRows(float share) const {
         position.y = Lerp(position.y, spacing * static_cast<float>(i), share);
         row.SetLocalPosition(position);
     }
+}
+
+void LeaderboardUI::SetCurrentLeagueMedal() const {
+    const ContestLeague& league = LeaguesNamesDatabase::Instance()->CurrentLeague();
+    leagueMedalImage->SetSprite(league.ImageMedal);
+    leagueMedalImage->SetEnabled(static_cast<bool>(league.ImageMedal));
+    if (!changeTitleAndColor) return;
+    leaderBoardGraphic->SetColor(league.LeagueColorRibbon);
+    leaderboardTitleText->SetText(league.Name);
 }
 
 }  // namespace game

@@ -19,6 +19,8 @@ public:
     void UpdatePositions() const { MoveRows(1); }
     /// Destroys the rows.
     void DisableAll();
+    /// Shows the league's medal and, with `changeTitleAndColor`, its name and colour.
+    void SetCurrentLeagueMedal() const;
 
 private:
     void OnUpdate() override { MoveRows(Time::Delta() * speed); }

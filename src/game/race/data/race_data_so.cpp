@@ -1,6 +1,7 @@
 #include "game/race/data/race_data_so.h"
 
 #include "game/core/numbers/math_utils.h"
+#include "game/meta/characters/character_selection_data.h"
 #include "game/meta/leagues/leagues_names_database.h"
 #include "game/meta/sports/sports_so.h"
 
@@ -95,7 +96,7 @@ int RaceDataSO::GetCashReward(int place) const {
 }
 
 int RaceDataSO::GetRewardGems(int place) const {
-    const std::int64_t price = 0;
+    const std::int64_t price = CharacterSelectionData::Instance()->LastBoughtGemsPrice();
     const int multiplier = UseGemException ? 1 : ForPlace(place, PositionsRewardMultiplier);
     return MathUtils::RoundToValue(Saturate(price * multiplier), static_cast<float>(roundingValue));
 }

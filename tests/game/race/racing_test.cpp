@@ -1,0 +1,237 @@
+#include "game/race/racers/character_direction_follow.h"
+#include "game/race/racers/character_speed_multiplier.h"
+#include "game/race/racers/race_character.h"
+#include "game/race/steering/npc_obstacle_avoid.h"
+#include "game/race/track/finish_line.h"
+#include "game/race/windows/race_reward_window.h"
+#include "game/ui/multiplier/slider_in_area_checker.h"
+#include "support/race_test.h"
+
+namespace game {
+namespace {
+
+/// The race with jumps, with the player alone on the first track.
+class PiecesTest : public RaceTest {
+protected:
+    void SetUp() override {
+        RaceTest::SetUp();
+        StartRace(0);
+        for (const Competitor& racer : Standings()) {
+            if (!racer.IsPlayer) racer.Instance->Destroy();
+        }
+        racer = Character::Get<RaceCharacter>();
+        pace = racer->maxWalkSpeed;
+    }
+
+    /// Puts the player five metres before a piece, and runs until it is `beyond` it.
+    void RunAt(std::string_view piece, float beyond) {
+        const Vec3 at = FindObject(piece)->GetTransform().Position();
+        racer->Movement().Teleport(at - axis::Forward * 5.0f);
+        RunTo(at.z + beyond);
+    }
+
+    void RunTo(float z) {
+        ASSERT_TRUE(PlayUntil([&] {
+            highest = std::max(highest, Player().Position().y);
+            return Player().Position().z >= z;
+        }));
+    }
+
+    Ref<RaceCharacter> racer;
+    float pace = 0;
+    float highest = 0;
+};
+
+TEST_F(PiecesTest, BoostersAndObstaclesChangeTheSpeedForAWhileAndTheLaterOneCounts) {
+    const int& boosts = CountRaises(events::OnBoostHit);
+    const int& hits = CountRaises(events::OnObstacleHit);
+    RunAt("At0/Booster1", 3);
+    EXPECT_NEAR(racer->Speed(), 1.45f * pace, 0.1f);
+    RunAt("At0/Hurdle3", 0.5f);
+    EXPECT_NEAR(racer->Speed(), 0.3f * pace, 0.1f);
+    EXPECT_THAT(std::string(Character::Instance()->Animator->CurrentState()), testing::StartsWith("Stumble"));
+    Play(1.25f);
+    EXPECT_NEAR(racer->Speed(), pace, 0.3f);
+    EXPECT_EQ(boosts, 1);
+    EXPECT_EQ(hits, 1);
+}
+
+TEST_F(PiecesTest, APadClearsTheMudThatSlowsOthers) {
+    RunAt("At150/Pad1", 8);
+    EXPECT_GT(highest, 2);
+    EXPECT_GT(racer->sprintSpeedModifier, 1);
+    RunAt("At150/Mud2", 0);
+    EXPECT_NEAR(racer->Speed(), 0.5f * pace, 0.1f);
+}
+
+TEST_F(PiecesTest, TheEdgeOfARampIsALeap) {
+    RunAt("At100/Ramp1", 30);
+    EXPECT_GT(highest, 4);
+    EXPECT_TRUE(racer->IsGrounded());
+    EXPECT_FALSE(racer->IsJumping());
+}
+
+TEST_F(PiecesTest, AWallIsClimbedAndThenForgotten) {
+    RunAt("At250/Wall1", -0.6f);
+    Play(0.2f);
+    EXPECT_TRUE(racer->IsClimbing());
+    RunTo(265);
+    EXPECT_NEAR(Player().Position().y, 6, 0.05f);
+
+    RunTo(298);
+    input.Press(Key::Space);
+    Step(2);
+    EXPECT_FALSE(racer->IsClimbing());
+    EXPECT_TRUE(racer->IsGrounded());
+}
+
+TEST_F(PiecesTest, AQuickDragSteersAsFarAsASlowOne) {
+    for (const int frames : {4, 40}) {
+        racer->Movement().Teleport({0, 0, -90});
+        input.Down({200, 400});
+        for (int frame = 1; frame <= 70; ++frame) {
+            Step();
+            input.Move({200 + 120.0f * std::min(frame, frames) / frames, 400});
+        }
+        input.Up({320, 400});
+        Step(2);
+        EXPECT_NEAR(Player().Position().x, 2.5f, 0.4f) << frames;
+    }
+}
+
+/// The same, at the finish.
+class RewardTest : public PiecesTest {
+protected:
+    void SetUp() override {
+        PiecesTest::SetUp();
+        cashBefore = Balance("Cash");
+        Player().SetPosition({0, 0, 360});
+        Play(0.1f);
+        RunAt("Finish", 1);
+        Step(2);
+        reward = results->at(0).Reward;
+    }
+
+    int Paid() const { return Balance("Cash") - cashBefore; }
+
+    int cashBefore = 0;
+    int reward = 0;
+};
+
+TEST_F(RewardTest, CrossingTheLineAgainPaysNoMoreCups) {
+    const int cups = Balance("Cups");
+    EXPECT_EQ(cups, results->at(0).CupPoints);
+    FindObjectOfType<FinishLine>()->Hit(*Character::Get<CharacterSpeedMultiplier>());
+    EventManager::Instance()->RaiseEvent(events::RaceEventEnded);
+    Play(1.2f);
+    EXPECT_EQ(Balance("Cups"), cups);
+    EXPECT_EQ(racer->Speed(), 0);
+}
+
+TEST_F(RewardTest, AClaimIsMultipliedAndPaidOnce) {
+    Play(4);
+    SliderInAreaChecker& slider = *FindObjectOfType<SliderInAreaChecker>();
+    const int multiplied = slider.GetRewardCurrent();
+    slider.HandleValidTap();
+    slider.HandleValidTap();
+    FindObjectOfType<RaceRewardWindow>()->SendMoneyAndClose();
+    Restart();
+    EXPECT_GT(multiplied, reward);
+    EXPECT_EQ(Paid(), multiplied);
+}
+
+TEST_F(RewardTest, LeftAloneItPaysTheBaseAndCloses) {
+    const int& closings = CountRaises(events::RaceFinishedWindowClosed);
+    ASSERT_TRUE(PlayUntil([&] { return closings > 0; }, 25));
+    Restart();
+    EXPECT_EQ(Paid(), reward);
+}
+
+TEST_F(RewardTest, QuittingUnclaimedPaysTheBase) {
+    Restart();
+    EXPECT_EQ(Paid(), reward);
+}
+
+TEST_F(RewardTest, LeavingUnclaimedPaysTheBase) {
+    Play(3);
+    Scenes::LoadNow("Race-New");
+    EXPECT_EQ(Paid(), reward);
+}
+
+class DragRaceTest : public RaceTest {
+protected:
+    /// Slides the finger, which is down, until the player is in that lane.
+    void DragTowards(float x) {
+        finger.x += Clamp((x - Player().Position().x) * 3, -8.0f, 8.0f);
+        input.Move(finger);
+    }
+
+    Vec2 finger{270, 400};
+};
+
+TEST_F(DragRaceTest, BotsDodgeAllButTheirMissesAndTheRaceRunsToItsResults) {
+    StartRace(0, 5, "Race");
+    const auto bots = FindObjectsOfType<NPCObstacleAvoid>();
+    ASSERT_EQ(bots.size(), 4u);
+    for (const auto bot : bots) bot->MissCount = 0;
+    bots[0]->MissCount = 20;
+
+    std::array<int, 4> throwbacks{};
+    std::array<float, 4> reached{};
+    input.Down(finger);
+    const auto blocks = FindObjectsOfType<Obstacle>();
+    EXPECT_TRUE(PlayUntil([&] {
+        const auto next = std::ranges::find_if(blocks, [](Ref<Obstacle> block) { return block->GetTransform().Position().z > Player().Position().z - 1; });
+        DragTowards(next != blocks.end() && (*next)->GetTransform().Position().x == 0 ? 2.8f : 0);
+        for (std::size_t i = 0; i < bots.size(); ++i) {
+            const float z = bots[i]->GetTransform().Position().z;
+            if (z < std::exchange(reached[i], z) - 10) ++throwbacks[i];
+        }
+        return AllFinished();
+    }, 90));
+    EXPECT_THAT(throwbacks, testing::ElementsAre(testing::Gt(0), 0, 0, 0));
+    EXPECT_EQ(results->size(), 1u);
+    EXPECT_TRUE(PlayUntil([] { return FindObjectOfType<RaceRewardWindow>()->IsOpen(); }));
+    EXPECT_EQ(Character::Instance()->Speed(), 0);
+}
+
+TEST_F(DragRaceTest, WithNoRoomOnEitherSideABotTakesTheWider) {
+    StartRace(3, 1, "Race");
+    const Ref<NPCObstacleAvoid> bot = FindObjectOfType<NPCObstacleAvoid>();
+    bot->MissCount = 0;
+    Build("- {name: Wide, layer: Obstacles, at: [-0.5, 0, 30], components: [BoxCollider: {size: [7, 1, 1]}]}");
+    Play(1.8f);
+    EXPECT_NEAR(bot->GetTransform().Position().x, 3, 0.1f);
+}
+
+TEST_F(DragRaceTest, MultipliersApplyToTheFirstSpeedAndWearOff) {
+    StartRace(0, 1, "Race");
+    Player().SetPosition({0, 0, -200});
+    const Character& runner = *Character::Instance();
+    CharacterSpeedMultiplier& multiplier = *Character::Get<CharacterSpeedMultiplier>();
+    const float pace = RaceDataSO::Instance()->PlayerSpeed();
+    for (const auto& [asked, applied] : {std::pair(2.0f, 2.0f), {1.5f, 1.5f}, {0.08f, 0.04f}, {0.1f, 0.1f}}) {
+        multiplier.SetMultiplier(asked, 1);
+        Play(0.9f);
+        EXPECT_FLOAT_EQ(runner.Speed(), applied * pace);
+    }
+    Play(5);
+    EXPECT_NEAR(runner.Speed(), pace, 0.2f);
+}
+
+TEST_F(RaceTest, ForwardTurnsFromOneWaypointToTheNext) {
+    Transform& follower = Build(R"(
+- {name: Follower, components: [CharacterDirectionFollow: {directionTargets: [A, B]}]}
+- {name: A}
+- {name: B, at: [0, 0, 10], rotate: [0, 90, 0]}
+)")->GetTransform();
+    const Ref<CharacterDirectionFollow> path = Get<CharacterDirectionFollow>("Follower");
+    for (const auto& [z, turned] : {std::pair(0.0f, 0.0f), {5, 0.5f}, {12, 1}, {30, 1}}) {
+        follower.SetPosition({0, 0, z});
+        Step();
+        EXPECT_NEAR(path->Forward.x, turned, 0.01f) << z;
+    }
+}
+
+}  // namespace
+}  // namespace game

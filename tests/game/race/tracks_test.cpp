@@ -1,0 +1,108 @@
+// Whole races on the shipped tracks.
+#include "game/race/track/finish_line.h"
+#include "support/race_test.h"
+
+namespace game {
+namespace {
+
+enum class Line { Good, IntoObstacles, HandsOff };
+
+/// Steers with the arrow keys, looking only at the next row of things on the track.
+class Pilot {
+public:
+    Pilot(FakeInput& input, Line line) : _input(input), _line(line) {
+        for (const auto object : FindObjectsOfType<SpeedChangeObject>()) {
+            const bool hinders = static_cast<bool>(object.As<Obstacle>());
+            if (hinders || object->SpeedMultiplier > 1) _things.push_back({object->GetTransform().Position(), hinders});
+        }
+        std::ranges::stable_sort(_things, {}, [](const Thing& thing) { return thing.at.z; });
+    }
+    ~Pilot() { Hold(std::nullopt); }
+
+    void Steer(Vec3 position) {
+        if (_line == Line::HandsOff) return;
+        const float off = BestLane(position) - position.x;
+        Hold(std::abs(off) < 0.2f ? std::nullopt : std::optional(off > 0 ? Key::Right : Key::Left));
+    }
+
+private:
+    struct Thing {
+        Vec3 at;
+        bool hinders;
+    };
+
+    float BestLane(Vec3 position) const {
+        const auto next = std::ranges::find_if(_things, [&](const Thing& thing) { return thing.at.z > position.z - 0.8f; });
+        const auto worth = [&](float lane) {
+            float sum = -0.01f * std::abs(lane - position.x);
+            for (auto thing = next; thing != _things.end() && thing->at.z < next->at.z + 21; ++thing) {
+                const float value = thing->hinders == (_line == Line::IntoObstacles) ? 1 : -1;
+                if (std::abs(thing->at.x - lane) < 1) sum += thing->at.z == next->at.z ? 3 * value : value;
+            }
+            return sum;
+        };
+        return std::ranges::max({-2.8f, 0.0f, 2.8f}, {}, worth);
+    }
+
+    void Hold(std::optional<Key> key) {
+        if (key == _held) return;
+        if (_held) _input.Release(*_held);
+        if (key) _input.Press(*key);
+        _held = key;
+    }
+
+    FakeInput& _input;
+    Line _line;
+    std::vector<Thing> _things;
+    std::optional<Key> _held;
+};
+
+class TrackTest : public RaceTest, public testing::WithParamInterface<int> {
+protected:
+    /// Races until everybody is over the line, and gives the player's place.
+    int Race(Line line, std::uint64_t seed) {
+        StartRace(GetParam(), seed);
+        const double start = Time::Now();
+        const std::span<const Competitor> standings = Standings();
+        Pilot pilot(input, line);
+        double playerTime = 0;
+        const auto over = [&] {
+            if (results->empty()) playerTime = Time::Now() - start;
+            pilot.Steer(Player().Position());
+            for (const Competitor& racer : standings) {
+                const Vec3 at = racer.Instance->GetTransform().Position();
+                if (at.y > -0.05f && std::abs(at.x) < 4) continue;
+                ADD_FAILURE() << racer.Instance->Name() << " is off the track at z = " << at.z;
+                return true;
+            }
+            return std::ranges::all_of(standings, &Competitor::FinishedRace);
+        };
+        EXPECT_TRUE(PlayUntil(over, 60)) << "somebody is stuck";
+        if (line == Line::Good) {
+            EXPECT_THAT(playerTime, testing::AllOf(testing::Gt(25), testing::Lt(45)));
+        }
+        EXPECT_EQ(results->size(), 1u);
+        return results->at(0).Position;
+    }
+};
+
+TEST_P(TrackTest, EverybodyFinishesAndTheLineDecidesThePlace) {
+    const bool boss = GetParam() % 4 == 3;
+    const int lastWinningPlace = boss ? 1 : TrackData::LastPodiumPlace;
+    const std::uint64_t seed = 10 * GetParam();
+
+    EXPECT_GT(Race(Line::IntoObstacles, seed + 1), lastWinningPlace);
+    EXPECT_EQ(Standings().size(), boss ? 2u : 5u);
+    EXPECT_EQ(FindObject("YouLost") != nullptr, boss);
+
+    Race(Line::HandsOff, seed + 2);
+
+    EXPECT_LE(Race(Line::Good, seed + 3), lastWinningPlace);
+    EXPECT_EQ(FindObject("BossDefeated") != nullptr, boss);
+    EXPECT_EQ(RaceDataSO::Instance()->CurrentTrackIndex(), std::min(GetParam() + 1, 11));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, TrackTest, testing::Range(0, 12));
+
+}  // namespace
+}  // namespace game

@@ -30,7 +30,9 @@ protected:
         ASSERT_EQ(starts, 1);
     }
 
-    static std::span<const Competitor> Standings() { return FindObjectOfType<RaceLeaderboard>()->Competitors(); }
+    static std::span<const Competitor> Standings() {
+        return FindObjectOfType<RaceLeaderboard>()->Competitors();
+    }
     static bool AllFinished() { return std::ranges::all_of(Standings(), &Competitor::FinishedRace); }
     static Transform& Player() { return Character::Instance()->GetTransform(); }
     static int Balance(std::string_view currency) {

@@ -142,10 +142,12 @@ Vec3 CharacterMovement::ShoveFrom(const CharacterMovement& other) const {
     const Vec3 apart = GetTransform().Position() - other.GetTransform().Position();
     const float overlap = 1 - glm::length(Level(apart)) / (radius + other.radius);
     if (overlap <= 0 || apart.y > other.height || -apart.y > height) return Vec3(0);
-    return Normalized(Level(apart)) * (ShoveSpeed * overlap * other.pushForceScale * MassOf(other) / MassOf(*this));
+    return Normalized(Level(apart)) *
+           (ShoveSpeed * overlap * other.pushForceScale * MassOf(other) / MassOf(*this));
 }
 
-std::optional<CastHit> CharacterMovement::SweepNear(const Shape& shape, Vec3 direction, float distance) const {
+std::optional<CastHit> CharacterMovement::SweepNear(const Shape& shape, Vec3 direction,
+                                                    float distance) const {
     const AlignedBox path = shape.Bounds().Swept(direction * distance);
     std::optional<CastHit> nearest;
     for (Collider* collider : _near) {
@@ -194,7 +196,8 @@ Vec3 CharacterMovement::Slide(Vec3 feet, Vec3 travel) {
             velocity.y = std::max(velocity.y, 0.0f);
         } else {
             // A slope that is too steep is a wall to one who runs at it, and a slide to one who falls on it.
-            const bool asWall = hit->normal.y > 0 && (IsGrounded() || glm::dot(Level(travel), hit->normal) < 0);
+            const bool asWall =
+                hit->normal.y > 0 && (IsGrounded() || glm::dot(Level(travel), hit->normal) < 0);
             const Vec3 normal = asWall ? Normalized(Level(hit->normal)) : hit->normal;
             travel = Deflected(travel, normal);
             velocity = Deflected(velocity, normal);

@@ -62,7 +62,8 @@ public:
     float perchAdditionalHeight = 0.4f;
     LayerMask collisionLayers = LayerMask::All();
     bool collidesWithTriggers = false;
-    /// It gives way to the characters that it overlaps, the more the heavier they are and the harder they push.
+    /// It gives way to the characters that it overlaps, the more the heavier they are and the harder they
+    /// push.
     bool enablePhysicsInteraction = false;
     float pushForceScale = 1;
     bool impartPlatformMovement = false;

@@ -104,7 +104,8 @@ void MovingCharacter::OnFixedUpdate() {
     switch (_mode) {
         case MovementMode::None: return;
         case MovementMode::Walking:
-            movement.velocity = MoveTowards(movement.velocity, DesiredVelocity(), maxAcceleration * Time::Delta());
+            movement.velocity =
+                MoveTowards(movement.velocity, DesiredVelocity(), maxAcceleration * Time::Delta());
             break;
         case MovementMode::Falling: Fall(); break;
         case MovementMode::Custom: CustomMovementMode(DesiredVelocity()); break;
@@ -133,7 +134,8 @@ void MovingCharacter::Fall() {
     Vec3 level{velocity.x, 0, velocity.z};
     // Steering cannot take it beyond its top speed, but a launch can.
     const float limit = std::max(MaxSpeed(), glm::length(level) - brakingDecelerationFalling * seconds);
-    if (_movementDirection == Vec3(0)) level = MoveTowards(level, Vec3(0), brakingDecelerationFalling * seconds);
+    if (_movementDirection == Vec3(0))
+        level = MoveTowards(level, Vec3(0), brakingDecelerationFalling * seconds);
     level += NoLongerThan(_movementDirection, 1) * (maxAcceleration * airControl * seconds);
     velocity = NoLongerThan(level, limit) + axis::Up * velocity.y;
     velocity *= glm::max(Vec3(1) - fallingDrag * seconds, Vec3(0));
@@ -145,12 +147,14 @@ void MovingCharacter::Fall() {
 }
 
 void MovingCharacter::UpdateRotation() {
-    if (rotationMode == RotationMode::None || (_movementDirection.x == 0 && _movementDirection.z == 0)) return;
+    if (rotationMode == RotationMode::None || (_movementDirection.x == 0 && _movementDirection.z == 0))
+        return;
 
     const float heading = HeadingOf(GetTransform().Forward());
     const float turn = DeltaAngle(heading, HeadingOf(_movementDirection));
     if (turn != 0)
-        GetTransform().SetRotation(AngleAxis(heading + MoveTowards(0, turn, rotationRate * Time::Delta()), axis::Up));
+        GetTransform().SetRotation(
+            AngleAxis(heading + MoveTowards(0, turn, rotationRate * Time::Delta()), axis::Up));
 }
 
 }  // namespace engine

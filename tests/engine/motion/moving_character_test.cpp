@@ -20,7 +20,8 @@ protected:
       components:
         - CharacterMovement: {{impartPlatformMovement: true}}
         - MovingCharacter: {{maxWalkSpeed: 5, maxAcceleration: 500}}
-)", solid));
+)",
+                                   solid));
         walker = Get<MovingCharacter>("Walker");
         Play(0.1f);
     }
@@ -58,8 +59,12 @@ TEST_F(MovingCharacterTest, TakesStepsAndSlopesWithinItsLimitsAndIsStoppedByOthe
     const Case cases[] = {
         {"at: [0, 0.2, 12], components: [BoxCollider: {size: [9, 0.4, 20]}]", 0.4f, 10},
         {"at: [0, 0.3, 12], components: [BoxCollider: {size: [9, 0.6, 20]}]", 0, 1.5f},
-        {"at: [0, 0, 2], rotate: [-30, 0, 0], components: [BoxCollider: {center: [0, -1, 10], size: [9, 2, 20]}]", 4.7f, 10},
-        {"at: [0, 0, 2], rotate: [-60, 0, 0], components: [BoxCollider: {center: [0, -1, 10], size: [9, 2, 20]}]", 0, 1.7f},
+        {"at: [0, 0, 2], rotate: [-30, 0, 0], components: [BoxCollider: {center: [0, -1, 10], size: [9, 2, "
+         "20]}]",
+         4.7f, 10},
+        {"at: [0, 0, 2], rotate: [-60, 0, 0], components: [BoxCollider: {center: [0, -1, 10], size: [9, 2, "
+         "20]}]",
+         0, 1.7f},
         {"at: [0, 1, 2], components: [BoxCollider: {isTrigger: true, size: [9, 2, 1]}]", 0, 10},
     };
     for (const Case& test : cases) {

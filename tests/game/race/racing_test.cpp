@@ -180,15 +180,19 @@ TEST_F(DragRaceTest, BotsDodgeAllButTheirMissesAndTheRaceRunsToItsResults) {
     std::array<float, 4> reached{};
     input.Down(finger);
     const auto blocks = FindObjectsOfType<Obstacle>();
-    EXPECT_TRUE(PlayUntil([&] {
-        const auto next = std::ranges::find_if(blocks, [](Ref<Obstacle> block) { return block->GetTransform().Position().z > Player().Position().z - 1; });
-        DragTowards(next != blocks.end() && (*next)->GetTransform().Position().x == 0 ? 2.8f : 0);
-        for (std::size_t i = 0; i < bots.size(); ++i) {
-            const float z = bots[i]->GetTransform().Position().z;
-            if (z < std::exchange(reached[i], z) - 10) ++throwbacks[i];
-        }
-        return AllFinished();
-    }, 90));
+    EXPECT_TRUE(PlayUntil(
+        [&] {
+            const auto next = std::ranges::find_if(blocks, [](Ref<Obstacle> block) {
+                return block->GetTransform().Position().z > Player().Position().z - 1;
+            });
+            DragTowards(next != blocks.end() && (*next)->GetTransform().Position().x == 0 ? 2.8f : 0);
+            for (std::size_t i = 0; i < bots.size(); ++i) {
+                const float z = bots[i]->GetTransform().Position().z;
+                if (z < std::exchange(reached[i], z) - 10) ++throwbacks[i];
+            }
+            return AllFinished();
+        },
+        90));
     EXPECT_THAT(throwbacks, testing::ElementsAre(testing::Gt(0), 0, 0, 0));
     EXPECT_EQ(results->size(), 1u);
     EXPECT_TRUE(PlayUntil([] { return FindObjectOfType<RaceRewardWindow>()->IsOpen(); }));
@@ -199,7 +203,8 @@ TEST_F(DragRaceTest, WithNoRoomOnEitherSideABotTakesTheWider) {
     StartRace(3, 1, "Race");
     const Ref<NPCObstacleAvoid> bot = FindObjectOfType<NPCObstacleAvoid>();
     bot->MissCount = 0;
-    Build("- {name: Wide, layer: Obstacles, at: [-0.5, 0, 30], components: [BoxCollider: {size: [7, 1, 1]}]}");
+    Build(
+        "- {name: Wide, layer: Obstacles, at: [-0.5, 0, 30], components: [BoxCollider: {size: [7, 1, 1]}]}");
     Play(1.8f);
     EXPECT_NEAR(bot->GetTransform().Position().x, 3, 0.1f);
 }
@@ -224,7 +229,8 @@ TEST_F(RaceTest, ForwardTurnsFromOneWaypointToTheNext) {
 - {name: Follower, components: [CharacterDirectionFollow: {directionTargets: [A, B]}]}
 - {name: A}
 - {name: B, at: [0, 0, 10], rotate: [0, 90, 0]}
-)")->GetTransform();
+)")
+                              ->GetTransform();
     const Ref<CharacterDirectionFollow> path = Get<CharacterDirectionFollow>("Follower");
     for (const auto& [z, turned] : {std::pair(0.0f, 0.0f), {5, 0.5f}, {12, 1}, {30, 1}}) {
         follower.SetPosition({0, 0, z});

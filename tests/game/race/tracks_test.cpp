@@ -13,7 +13,8 @@ public:
     Pilot(FakeInput& input, Line line) : _input(input), _line(line) {
         for (const auto object : FindObjectsOfType<SpeedChangeObject>()) {
             const bool hinders = static_cast<bool>(object.As<Obstacle>());
-            if (hinders || object->SpeedMultiplier > 1) _things.push_back({object->GetTransform().Position(), hinders});
+            if (hinders || object->SpeedMultiplier > 1)
+                _things.push_back({object->GetTransform().Position(), hinders});
         }
         std::ranges::stable_sort(_things, {}, [](const Thing& thing) { return thing.at.z; });
     }
@@ -32,7 +33,8 @@ private:
     };
 
     float BestLane(Vec3 position) const {
-        const auto next = std::ranges::find_if(_things, [&](const Thing& thing) { return thing.at.z > position.z - 0.8f; });
+        const auto next =
+            std::ranges::find_if(_things, [&](const Thing& thing) { return thing.at.z > position.z - 0.8f; });
         const auto worth = [&](float lane) {
             float sum = -0.01f * std::abs(lane - position.x);
             for (auto thing = next; thing != _things.end() && thing->at.z < next->at.z + 21; ++thing) {

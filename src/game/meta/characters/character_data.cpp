@@ -1,13 +1,13 @@
 #include "game/meta/characters/character_data.h"
 
 #include "game/core/events/event_listeners.h"
-#include "game/running/checkpoints/check_points_controller.h"
-#include "game/running/runner/character.h"
-#include "game/running/runner/player_speed_controller.h"
 #include "game/meta/characters/character_selection_data.h"
 #include "game/race/data/race_data_so.h"
 #include "game/race/racers/race_character.h"
 #include "game/race/spawning/racer_assembly.h"
+#include "game/running/checkpoints/check_points_controller.h"
+#include "game/running/runner/character.h"
+#include "game/running/runner/player_speed_controller.h"
 
 namespace game {
 
@@ -54,8 +54,9 @@ Ref<SceneObject> CharacterData::InstantiateForGym() const {
 Ref<SceneObject> CharacterData::InstantiateForOldRace() const {
     const CharacterSelectionData& roster = *CharacterSelectionData::Instance();
     const Ref<SceneObject> player = InstantiateForGym();
-    MakeDragRacePlayer(*player, roster.playerGameFeelTemplate,
-                       {roster.movementSpeed, roster.movementLength, roster.springConstant, roster.damperConstant});
+    MakeDragRacePlayer(
+        *player, roster.playerGameFeelTemplate,
+        {roster.movementSpeed, roster.movementLength, roster.springConstant, roster.damperConstant});
     return player;
 }
 

@@ -25,7 +25,8 @@ Ref<SceneObject> RaceNPCDataSO::InstantiatePlayer() const {
     CharacterData character;
     character.Template = playerTemplate;
     const Ref<SceneObject> player = character.InstantiateForGym();
-    MakeDragRacePlayer(*player, playerGameFeelTemplate, {movementSpeed, movementLength, springConstant, damperConstant});
+    MakeDragRacePlayer(*player, playerGameFeelTemplate,
+                       {movementSpeed, movementLength, springConstant, damperConstant});
     return player;
 }
 

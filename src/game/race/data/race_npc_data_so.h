@@ -13,7 +13,9 @@ public:
 
     /// A recipe at random.
     const NPCData& GetNPC() const;
-    Ref<Character> GetRandomNPC(const TemplateLoader& other = {}) const { return GetNPC().Instantiate(other); }
+    Ref<Character> GetRandomNPC(const TemplateLoader& other = {}) const {
+        return GetNPC().Instantiate(other);
+    }
     Ref<Character> GetRandomNPCWithJumps(const TemplateLoader& other = {}) const {
         return GetNPC().InstantiateWithJumpsMechanic(other);
     }

@@ -1,6 +1,5 @@
 #include "game/race/racers/character_direction_follow.h"
 
-
 namespace game {
 
 void CharacterDirectionFollow::Describe(Type<CharacterDirectionFollow>& type) {

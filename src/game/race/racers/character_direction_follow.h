@@ -18,7 +18,9 @@ private:
     void OnUpdate() override;
 
     int LastIndex() const { return static_cast<int>(directionTargets.size()) - 1; }
-    const Transform& Next() const { return *directionTargets.at(std::min(_currentDirectionIndex + 1, LastIndex())); }
+    const Transform& Next() const {
+        return *directionTargets.at(std::min(_currentDirectionIndex + 1, LastIndex()));
+    }
 
     std::vector<Ref<Transform>> directionTargets;
 

@@ -62,7 +62,8 @@ void CharacterSpeedMultiplier::Boost() {
 }
 
 void CharacterSpeedMultiplier::CrossFadeMultiplier(float multiplier, float duration) {
-    tween::Value(this, boostMultiplier, multiplier, duration, [this](float value) { SetMultiplier(value, Forever); });
+    tween::Value(this, boostMultiplier, multiplier, duration,
+                 [this](float value) { SetMultiplier(value, Forever); });
 }
 
 void CharacterSpeedMultiplier::PlayHitAnimation(bool right) const {

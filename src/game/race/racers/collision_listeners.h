@@ -14,7 +14,9 @@ public:
     DesignerEvent<> onHit;
 
 private:
-    void OnStart() override { EventManager::Instance()->RegisterForEvent(Event, {this, &PlayerHitListener::Relay}); }
+    void OnStart() override {
+        EventManager::Instance()->RegisterForEvent(Event, {this, &PlayerHitListener::Relay});
+    }
     void OnDestroy() override { EventManager::UnRegisterForEvent(Event, {this, &PlayerHitListener::Relay}); }
 
     void Relay() const { onHit.Invoke(); }

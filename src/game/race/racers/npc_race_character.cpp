@@ -1,6 +1,5 @@
 #include "game/race/racers/npc_race_character.h"
 
-
 namespace game {
 namespace {
 

@@ -230,8 +230,9 @@ void RaceCharacter::Climbing() {
     if (std::abs(_ladderPathPosition) >= OnTheLadder) return;
 
     const Ref<RootMotionController> rootMotion = GetRootMotionController();
-    Movement().velocity = rootMotion ? rootMotion->ConsumeRootMotionVelocity()
-                                     : _activeLadder->GetTransform().Up() * (GetMovementInput().y * climbingSpeed);
+    Movement().velocity = rootMotion
+                              ? rootMotion->ConsumeRootMotionVelocity()
+                              : _activeLadder->GetTransform().Up() * (GetMovementInput().y * climbingSpeed);
 }
 
 void RaceCharacter::OnClimbingEnded() {

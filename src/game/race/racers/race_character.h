@@ -78,7 +78,7 @@ private:
     void OnClimbingEnded();
     void TeleportToHeight(float y);
 
-    float climbingSpeed = 5;  ///< For a figure without root motion.
+    float climbingSpeed = 5;     ///< For a figure without root motion.
     float grabbingTime = 0.25f;  ///< Content may give it; a racer takes hold at once.
     float jump1Impulse = 10;
     float jump2Impulse = 10;

@@ -40,7 +40,8 @@ void RaceCharacterAnimator::OnUpdate() {
     const RaceCharacter& racer = *character;
     Animator& animator = *_animator;
     const Vec3 direction = glm::inverse(GetTransform().Rotation()) * racer.MovementDirection();
-    const float forward = racer.useRootMotion && racer.GetRootMotionController() ? direction.z : GetForwardAmount();
+    const float forward =
+        racer.useRootMotion && racer.GetRootMotionController() ? direction.z : GetForwardAmount();
     animator.SetFloat("Forward", forward, DampTime, Time::Delta());
     animator.SetFloat("Turn", std::atan2(direction.x, direction.z), DampTime, Time::Delta());
     animator.SetBool("OnGround", racer.IsGrounded());

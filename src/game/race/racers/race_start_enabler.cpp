@@ -19,13 +19,15 @@ void RaceStartEnabler::Describe(Type<RaceStartEnabler>& type) {
 }
 
 void RaceStartEnabler::OnCreate() {
-    EventManager::Instance()->RegisterForEvent(events::StartGamePlay, {this, &RaceStartEnabler::EnableComponents});
+    EventManager::Instance()->RegisterForEvent(events::StartGamePlay,
+                                               {this, &RaceStartEnabler::EnableComponents});
 }
 
 void RaceStartEnabler::EnableComponents() const {
     const auto components = GetObject().GetComponentsInChildren<Component>();
     for (const std::string& name : _components) {
-        const auto found = std::ranges::find_if(components, [&](Ref<Component> part) { return IsOfClass(*part, name); });
+        const auto found =
+            std::ranges::find_if(components, [&](Ref<Component> part) { return IsOfClass(*part, name); });
         if (found == components.end()) {
             Log::Error("Component not found: " + name);
         } else {

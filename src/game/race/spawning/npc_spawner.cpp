@@ -1,13 +1,13 @@
 #include "game/race/spawning/npc_spawner.h"
 
-#include "game/core/events/event_manager.h"
-#include "game/race/race_events.h"
 #include "engine/graphics/constraints/constraint.h"
 #include "game/core/collections/random_picks.h"
+#include "game/core/events/event_manager.h"
 #include "game/core/scheduling/action_scheduler.h"
 #include "game/meta/characters/character_selection_data.h"
 #include "game/race/data/race_data_so.h"
 #include "game/race/data/race_npc_data_so.h"
+#include "game/race/race_events.h"
 #include "game/race/steering/npc_obstacle_avoid.h"
 #include "game/running/runner/character.h"
 #include "game/running/runner/player_speed_controller.h"
@@ -30,12 +30,14 @@ void NPCSpawner::Describe(Type<NPCSpawner>& type) {
 }
 
 void NPCSpawner::SpawnPlayer() const {
-    const Ref<SceneObject> player = GetPlayerInstance(CharacterSelectionData::Instance()->GetCurrentCharacter());
+    const Ref<SceneObject> player =
+        GetPlayerInstance(CharacterSelectionData::Instance()->GetCurrentCharacter());
     player->GetTransform().SetLocalPosition(Vec3(0));
     player->GetComponent<PlayerSpeedController>()->Disabled = true;
     ActionScheduler::Instance()->LoadNextFrameAction([player] {
         if (!player) return;
-        player->GetComponent<PlayerSpeedController>()->SetSpeedWithoutUpgrades(RaceDataSO::Instance()->PlayerSpeed());
+        player->GetComponent<PlayerSpeedController>()->SetSpeedWithoutUpgrades(
+            RaceDataSO::Instance()->PlayerSpeed());
         EventManager::Instance()->RaiseEvent<Ref<SceneObject>>(events::OnRacePlayerSpawned, player);
     });
 }

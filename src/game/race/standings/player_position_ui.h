@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/canvas/widgets.h"
 #include "game/core/events/event_manager.h"
 #include "game/race/race_events.h"
-#include "engine/canvas/widgets.h"
 
 namespace game {
 
@@ -15,7 +15,8 @@ public:
 
 private:
     void OnCreate() override {
-        EventManager::Instance()->RegisterForEvent(events::OnRacePlayerSpawned, {this, &PlayerPositionUI::Count});
+        EventManager::Instance()->RegisterForEvent(events::OnRacePlayerSpawned,
+                                                   {this, &PlayerPositionUI::Count});
     }
     void OnDestroy() override {
         EventManager::UnRegisterForEvent(events::OnRacePlayerSpawned, {this, &PlayerPositionUI::Count});

@@ -1,13 +1,13 @@
 #include "game/race/standings/race_leaderboard.h"
 
 #include "game/core/events/event_manager.h"
-#include "game/race/race_events.h"
 #include "game/core/scheduling/action_scheduler.h"
 #include "game/economy/wallet/currency_controller.h"
 #include "game/meta/ranking/competitor_ui.h"
 #include "game/meta/ranking/flag_image_data.h"
 #include "game/meta/ranking/leaderboard_ui.h"
 #include "game/race/data/race_data_so.h"
+#include "game/race/race_events.h"
 #include "game/race/racers/character_speed_multiplier.h"
 #include "game/race/windows/race_window.h"
 #include "game/running/runner/character.h"
@@ -39,12 +39,14 @@ void RaceLeaderboard::Describe(Type<RaceLeaderboard>& type) {
 
 void RaceLeaderboard::OnCreate() {
     EventManager& bus = *EventManager::Instance();
-    bus.RegisterForEvent<std::string>(events::CompetitorEndedRace, {this, &RaceLeaderboard::OnCompetitorFinished});
+    bus.RegisterForEvent<std::string>(events::CompetitorEndedRace,
+                                      {this, &RaceLeaderboard::OnCompetitorFinished});
     bus.RegisterForEvent(events::RaceEventEnded, {this, &RaceLeaderboard::OnRaceEnded});
 }
 
 void RaceLeaderboard::OnDestroy() {
-    EventManager::UnRegisterForEvent<std::string>(events::CompetitorEndedRace, {this, &RaceLeaderboard::OnCompetitorFinished});
+    EventManager::UnRegisterForEvent<std::string>(events::CompetitorEndedRace,
+                                                  {this, &RaceLeaderboard::OnCompetitorFinished});
     EventManager::UnRegisterForEvent(events::RaceEventEnded, {this, &RaceLeaderboard::OnRaceEnded});
 }
 
@@ -62,7 +64,8 @@ void RaceLeaderboard::OnStart() {
 void RaceLeaderboard::AddCharacter(Ref<Character> character) {
     const int entries = static_cast<int>(_competitors.size());
     Enter(Competitor(character->GetObject(), entries + 1, *_leaderboardUI, false,
-                     NameProvider::Instance()->GetName(entries), FlagImageData::Instance()->GetRandomFlagSprite()));
+                     NameProvider::Instance()->GetName(entries),
+                     FlagImageData::Instance()->GetRandomFlagSprite()));
     EventManager::Instance()->RaiseEvent<Ref<Character>>(events::OnRaceNPCAdded, character);
 }
 
@@ -99,7 +102,8 @@ void RaceLeaderboard::OnCompetitorFinished(const std::string& name) {
     for (Competitor& competitor : _competitors) {
         if (!competitor.HasInstance() || competitor.Instance->Name() != name) continue;
         competitor.FinishedRace = true;
-        competitor.Instance->GetComponent<CharacterSpeedMultiplier>()->PlayFinishedAnimation(competitor.Position == 1);
+        competitor.Instance->GetComponent<CharacterSpeedMultiplier>()->PlayFinishedAnimation(
+            competitor.Position == 1);
         return;
     }
 }
@@ -118,7 +122,8 @@ void RaceLeaderboard::OnRaceEnded() {
 
     // Second to a boss counts as lost here, and completes the track all the same.
     const bool lost = place > (results.IsBossRace ? 1 : TrackData::LastPodiumPlace);
-    if (lost && races.CurrentTrackIndex() >= ForgivingTracks) EventManager::Instance()->RaiseEvent(events::OnPlayerLose);
+    if (lost && races.CurrentTrackIndex() >= ForgivingTracks)
+        EventManager::Instance()->RaiseEvent(events::OnPlayerLose);
     races.IncreaseTrackIndex();
 }
 

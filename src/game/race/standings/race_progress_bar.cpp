@@ -13,21 +13,26 @@ void RaceProgressBar::Describe(Type<RaceProgressBar>& type) {
 
 void RaceProgressBar::OnCreate() {
     EventManager& bus = *EventManager::Instance();
-    bus.RegisterForEvent<Ref<IFinishLinePosition>>(events::SetFinishLine, {this, &RaceProgressBar::SetFinishLine});
+    bus.RegisterForEvent<Ref<IFinishLinePosition>>(events::SetFinishLine,
+                                                   {this, &RaceProgressBar::SetFinishLine});
     bus.RegisterForEvent<Ref<Character>>(events::OnRacePlayerAdded, {this, &RaceProgressBar::AddPlayer});
     bus.RegisterForEvent<Ref<Character>>(events::OnRaceNPCAdded, {this, &RaceProgressBar::AddNPC});
     bus.RegisterForEvent(events::RaceLeaderboardInfo, {this, &RaceProgressBar::Clear});
 }
 
 void RaceProgressBar::OnDestroy() {
-    EventManager::UnRegisterForEvent<Ref<IFinishLinePosition>>(events::SetFinishLine, {this, &RaceProgressBar::SetFinishLine});
-    EventManager::UnRegisterForEvent<Ref<Character>>(events::OnRacePlayerAdded, {this, &RaceProgressBar::AddPlayer});
-    EventManager::UnRegisterForEvent<Ref<Character>>(events::OnRaceNPCAdded, {this, &RaceProgressBar::AddNPC});
+    EventManager::UnRegisterForEvent<Ref<IFinishLinePosition>>(events::SetFinishLine,
+                                                               {this, &RaceProgressBar::SetFinishLine});
+    EventManager::UnRegisterForEvent<Ref<Character>>(events::OnRacePlayerAdded,
+                                                     {this, &RaceProgressBar::AddPlayer});
+    EventManager::UnRegisterForEvent<Ref<Character>>(events::OnRaceNPCAdded,
+                                                     {this, &RaceProgressBar::AddNPC});
     EventManager::UnRegisterForEvent(events::RaceLeaderboardInfo, {this, &RaceProgressBar::Clear});
 }
 
 void RaceProgressBar::AddNPC(Ref<Character> character) {
-    if (_sliders.empty()) _sliders.push_back(Instantiate(progressSliderNPC, progressSliderNPC->GetTransform().Parent()));
+    if (_sliders.empty())
+        _sliders.push_back(Instantiate(progressSliderNPC, progressSliderNPC->GetTransform().Parent()));
     _sliders.front()->GetObject().SetSiblingIndex(2);
     Add(character, _sliders.front());
     _sliders.pop_front();

@@ -13,7 +13,8 @@ void CountdownWindow::Describe(Type<CountdownWindow>& type) {
 
 void CountdownWindow::OnCreate() {
     if (!counterText) counterText = GetComponentInChildren<RichText>();
-    EventManager::Instance()->RegisterForEvent<std::string>(onChangeStringEvent, {this, &CountdownWindow::Show});
+    EventManager::Instance()->RegisterForEvent<std::string>(onChangeStringEvent,
+                                                            {this, &CountdownWindow::Show});
 }
 
 void CountdownWindow::OnDestroy() {
@@ -32,11 +33,13 @@ void EnableCameraOnCountDown::Describe(Type<EnableCameraOnCountDown>& type) {
 }
 
 void EnableCameraOnCountDown::OnCreate() {
-    EventManager::Instance()->RegisterForEvent<std::string>(onChangeStringEvent, {this, &EnableCameraOnCountDown::Compare});
+    EventManager::Instance()->RegisterForEvent<std::string>(onChangeStringEvent,
+                                                            {this, &EnableCameraOnCountDown::Compare});
 }
 
 void EnableCameraOnCountDown::OnDestroy() {
-    EventManager::UnRegisterForEvent<std::string>(onChangeStringEvent, {this, &EnableCameraOnCountDown::Compare});
+    EventManager::UnRegisterForEvent<std::string>(onChangeStringEvent,
+                                                  {this, &EnableCameraOnCountDown::Compare});
 }
 
 void EnableCameraOnCountDown::Compare(const std::string& number) const {

@@ -1,8 +1,8 @@
 #include "game/race/start/waiting_for_players_counter.h"
 
+#include "engine/tween/tweens.h"
 #include "game/core/events/event_manager.h"
 #include "game/race/race_events.h"
-#include "engine/tween/tweens.h"
 
 namespace game {
 namespace {
@@ -28,12 +28,14 @@ void WaitingForPlayersCounter::OnCreate() {
 
     EventManager& bus = *EventManager::Instance();
     bus.RegisterForEvent(events::OnRaceNPCAdded, {this, &WaitingForPlayersCounter::OnNPCSpawned});
-    bus.RegisterForEvent<int>(events::TotalCompetitorsForRace, {this, &WaitingForPlayersCounter::SetTotalPlayers});
+    bus.RegisterForEvent<int>(events::TotalCompetitorsForRace,
+                              {this, &WaitingForPlayersCounter::SetTotalPlayers});
 }
 
 void WaitingForPlayersCounter::OnDestroy() {
     EventManager::UnRegisterForEvent(events::OnRaceNPCAdded, {this, &WaitingForPlayersCounter::OnNPCSpawned});
-    EventManager::UnRegisterForEvent<int>(events::TotalCompetitorsForRace, {this, &WaitingForPlayersCounter::SetTotalPlayers});
+    EventManager::UnRegisterForEvent<int>(events::TotalCompetitorsForRace,
+                                          {this, &WaitingForPlayersCounter::SetTotalPlayers});
 }
 
 void WaitingForPlayersCounter::SetTotalPlayers(int bots) {

@@ -1,6 +1,5 @@
 #include "game/race/steering/bouncy_distance.h"
 
-
 namespace game {
 namespace {
 
@@ -17,8 +16,10 @@ void SetX(Transform& transform, float x) {
 
 void BouncyDistance::Step() {
     const float seconds = Time::Delta();
-    const float acceleration = -DampingCoefficient * Velocity - SpringConstant * (PrevDistance - DesiredDistance);
-    CurrentDistance = Clamp(CurrentDistance + Velocity * seconds + 0.5f * acceleration * seconds * seconds, -Max, Max);
+    const float acceleration =
+        -DampingCoefficient * Velocity - SpringConstant * (PrevDistance - DesiredDistance);
+    CurrentDistance =
+        Clamp(CurrentDistance + Velocity * seconds + 0.5f * acceleration * seconds * seconds, -Max, Max);
     Velocity += acceleration * seconds;
     PrevDistance = CurrentDistance;
 }

@@ -17,8 +17,8 @@ public:
     float StrafeLeaning() const { return _leaningDriver->strafeSway; }
     void SetStrafeLeaning(float sway) { _leaningDriver->strafeSway = sway; }
 
-    float movementSpeed = 1;   ///< Times the frame time, the share of a drag that counts.
-    float movementLength = 5;  ///< Half the width of the lane.
+    float movementSpeed = 1;       ///< Times the frame time, the share of a drag that counts.
+    float movementLength = 5;      ///< Half the width of the lane.
     float transformDistance = 20;  ///< How far from the camera the finger is taken to be.
     float springConstant = 25;
     float damperConstant = 5;

@@ -62,7 +62,8 @@ Ref<Collider> NPCObstacleAvoid::SenseObstacle() {
         if (const auto hit = Physics::Cast(Shape::Box(position, SideProbe), side, SideRange, obstacles))
             return hit->collider;
     }
-    const auto ahead = Physics::CastAll(Shape::Box(position, FrontProbe), axis::Forward, FrontRange, _hits, obstacles);
+    const auto ahead =
+        Physics::CastAll(Shape::Box(position, FrontProbe), axis::Forward, FrontRange, _hits, obstacles);
     if (ahead.empty()) return {};
     const auto distance = [position](const CastHit& hit) { return glm::distance(hit.point, position); };
     return std::ranges::min_element(ahead, {}, distance)->collider;
@@ -92,7 +93,8 @@ float NPCObstacleAvoid::Avoid(const Collider& obstacle, float side) const {
 }
 
 void NPCObstacleAvoid::OnTriggerEnter(Collider& other) {
-    if (other.GetObject().HasTag(boosterTag) && !other.GetComponent<SpeedBooster>()) _currentObstacle = nullptr;
+    if (other.GetObject().HasTag(boosterTag) && !other.GetComponent<SpeedBooster>())
+        _currentObstacle = nullptr;
 }
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/race/steering/spread_over_frames_processor.h"
 
-
 namespace game {
 namespace {
 

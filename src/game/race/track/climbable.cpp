@@ -1,6 +1,5 @@
 #include "game/race/track/climbable.h"
 
-
 namespace game {
 
 void Climbable::Describe(Type<Climbable>& type) {

@@ -31,10 +31,12 @@ void FinishLine::OnUpdate() {
         character->CrossFadeMultiplier(0, 1);
         if (character->IsPlayer()) {
             playerFinished = true;
-            if (const auto steering = character->GetComponent<CharacterDraggin>()) steering->SetEnabled(false);
+            if (const auto steering = character->GetComponent<CharacterDraggin>())
+                steering->SetEnabled(false);
             EventManager::Instance()->RaiseEvent(events::RaceEventEnded);
         }
-        EventManager::Instance()->RaiseEvent<std::string>(events::CompetitorEndedRace, character->GetObject().Name());
+        EventManager::Instance()->RaiseEvent<std::string>(events::CompetitorEndedRace,
+                                                          character->GetObject().Name());
     }
     if (playerFinished) onHit.Invoke();
 }

@@ -16,7 +16,8 @@ public:
 
 private:
     void OnEnable() override {
-        meshRenderer->OwnMaterial().SetMainTexture(RaceDataSO::Instance()->CurrentTrackData().LocationSkyTexture);
+        meshRenderer->OwnMaterial().SetMainTexture(
+            RaceDataSO::Instance()->CurrentTrackData().LocationSkyTexture);
     }
 
     Ref<MeshRenderer> meshRenderer;

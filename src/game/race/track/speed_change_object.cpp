@@ -1,9 +1,9 @@
 #include "game/race/track/speed_change_object.h"
 
-#include "game/core/events/event_manager.h"
-#include "game/race/race_events.h"
 #include "engine/graphics/particles/particle_system.h"
+#include "game/core/events/event_manager.h"
 #include "game/core/scheduling/action_scheduler.h"
+#include "game/race/race_events.h"
 #include "game/race/racers/character_speed_multiplier.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 #include "game/race/windows/race_reward_window.h"
 
-#include "game/core/events/event_manager.h"
-#include "game/race/race_events.h"
 #include "engine/tween/tweens.h"
+#include "game/core/events/event_manager.h"
 #include "game/core/numbers/string_extensions.h"
 #include "game/core/widgets/widget_extensions.h"
 #include "game/economy/wallet/currency_controller.h"
+#include "game/race/race_events.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/ui/coins/money_poof_pool.h"
 #include "game/ui/multiplier/slider_in_area_checker.h"
@@ -64,9 +64,11 @@ void RaceRewardWindow::Initialize() {
 void RaceRewardWindow::OnDestroy() {
     EventManager::UnRegisterForEvent<RaceDataSO::RaceResults>(events::RaceLeaderboardInfo,
                                                               {this, &RaceRewardWindow::OnRaceInfoReceived});
-    AdsManager::OnVideoAvailableStateChanged().Remove({this, &RaceRewardWindow::OnVideoAvailableStateChanged});
+    AdsManager::OnVideoAvailableStateChanged().Remove(
+        {this, &RaceRewardWindow::OnVideoAvailableStateChanged});
     if (_currentMoneyPoofPool)
-        CurrencyController::Instance()->Add(_currentMoneyPoofPool->currencyType, _currentMoneyPoofPool->_reward);
+        CurrencyController::Instance()->Add(_currentMoneyPoofPool->currencyType,
+                                            _currentMoneyPoofPool->_reward);
 }
 
 void RaceRewardWindow::OnVideoAvailableStateChanged(bool available) {
@@ -122,7 +124,9 @@ Task RaceRewardWindow::Present() {
     const Tween cups = pointsTweenAnimation->Restart();
     co_await RealSeconds(Beat);
     const auto show = [this](int points) { pointsText->SetText(std::to_string(points)); };
-    const Tween count = tween::Value(this, 0, _cupPoints, animationDurationForPoints, show).SpeedBased(useSpeedPassed).Unscaled();
+    const Tween count = tween::Value(this, 0, _cupPoints, animationDurationForPoints, show)
+                            .SpeedBased(useSpeedPassed)
+                            .Unscaled();
     co_await count;
     co_await cups;
 
@@ -152,7 +156,8 @@ void RaceRewardWindow::SendMoneyAndClose() {
 void RaceRewardWindow::OnEnd() {
     Close();
     EventManager::Instance()->RaiseEvent(events::RaceFinishedWindowClosed);
-    for (const auto& animation : {titleTweenAnimation, pointsTweenAnimation, positionTweenAnimation, moneyTweenAnim, buttonForExit})
+    for (const auto& animation :
+         {titleTweenAnimation, pointsTweenAnimation, positionTweenAnimation, moneyTweenAnim, buttonForExit})
         animation->Rewind();
 }
 

@@ -15,6 +15,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 raises these inside its own standard library once it optimises.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                         -Wno-stringop-overread)
+    # It takes a source file that another includes for a header, and frowns on the lambdas of its coroutines.
+    add_compile_options(-Wno-subobject-linkage)
 endif()
 
 if(LEGWORK_SANITIZERS)
@@ -37,3 +39,25 @@ function(sources_below variable folder)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
     set(${variable} ${found} PARENT_SCOPE)
 endfunction()
+
+# The same, but with the files of each folder compiled as one, which takes half the time. So names in
+# unnamed namespaces must differ within a folder. `main.cpp` is left out.
+function(folders_below variable folder)
+    sources_below(sources ${folder})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    set(batches)
+    foreach(source ${sources})
+        cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${CMAKE_SOURCE_DIR})
+        cmake_path(GET source PARENT_PATH batch)
+        list(APPEND batches ${batch})
+        string(APPEND text_${batch} "#include \"${source}\"  // NOLINT(bugprone-suspicious-include)\n")
+    endforeach()
+    list(REMOVE_DUPLICATES batches)
+    foreach(batch ${batches})
+        file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/folders/${batch}.cpp CONTENT "${text_${batch}}")
+    endforeach()
+    list(TRANSFORM batches REPLACE ".+" "${CMAKE_BINARY_DIR}/folders/\\0.cpp")
+    set(${variable} ${batches} PARENT_SCOPE)
+endfunction()
+
+include_directories(${CMAKE_SOURCE_DIR})

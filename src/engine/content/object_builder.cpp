@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr int DeepestNesting = 100;
+constexpr int DeepestHierarchy = 100;
 constexpr int MostObjects = 200'000;
 
 /// Lays copies of one object out in a row or a grid.
@@ -75,7 +75,7 @@ void ObjectBuilder::ReadFields() {
 }
 
 void ObjectBuilder::Apply(SceneObject& object, const Node& node, SceneObject& top) {
-    if (++_depth > DeepestNesting) node.Fail("this is nested too deeply; does a template contain itself?");
+    if (++_depth > DeepestHierarchy) node.Fail("this is nested too deeply; does a template contain itself?");
     if (const Node* from = node.Find("from"))
         Apply(object, ResourceStore::Current().TemplateText(*from), object);
     const std::size_t inherited = object.Components().size();

@@ -32,9 +32,10 @@ public:
 
     /// A number for every axis, a list of numbers, or a colour.
     struct Amount {
+        Amount() : value(0) {}
         void ReadContent(const Node& node, Loader& loader);
 
-        Vec4 value{0};
+        Vec4 value;
     };
 
     static void Describe(Type<TweenAnimation>& type);

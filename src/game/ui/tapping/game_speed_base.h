@@ -2,6 +2,8 @@
 
 #include "engine/graphics/cameras/camera.h"
 
+#include "game/game.h"
+
 namespace game {
 
 namespace events {

@@ -20,6 +20,7 @@ using namespace std::chrono_literals;
 class GymTest : public GameTest {
 protected:
     GymTest() { setup.devices.kit = &kit; }
+    ~GymTest() override { runtime.reset(); }
 
     void Visit(std::string_view scene) {
         Scenes::Load(scene);

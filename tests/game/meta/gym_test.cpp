@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "game/core/json/text_values.h"
 #include "game/economy/upgrades/idle_upgrades_data.h"
 #include "game/economy/upgrades/upgrade_button.h"
 #include "game/economy/upgrades/upgrades_counter_helper.h"
@@ -8,7 +9,6 @@
 #include "game/meta/gym/gym_distance_threshold.h"
 #include "game/meta/gym/gym_enviroments_controller.h"
 #include "game/meta/gym/gym_time_reward.h"
-#include "game/core/json/text_values.h"
 #include "support/fake_kit.h"
 #include "support/game_test.h"
 
@@ -27,7 +27,9 @@ protected:
         Step(4);
     }
 
-    static void LevelUp(std::string_view kind) { IdleUpgradesData::Instance()->GetUpgrade(kind)->IncreaseLevel(); }
+    static void LevelUp(std::string_view kind) {
+        IdleUpgradesData::Instance()->GetUpgrade(kind)->IncreaseLevel();
+    }
 
     static std::string Ago(std::chrono::seconds span) {
         return Timestamp{std::chrono::floor<std::chrono::seconds>(Time::WallClock()) - span}.Text();
@@ -112,7 +114,9 @@ TEST_F(GymTest, TheVideoOfferPassesOnToTheNextUpgradeThatIsNotMaxed) {
     Stored().SetInt("upgrade-playerspeedupgrade", 20);
     Stored().SetInt("upgrade-gymbagupgrade", 3);
     Visit("Gym");
-    const auto cost = [](std::string card) { return std::string(Get<RichText>(card + "Upgrade/Price/Cost")->Text()); };
+    const auto cost = [](std::string card) {
+        return std::string(Get<RichText>(card + "Upgrade/Price/Cost")->Text());
+    };
     const auto costs = [&] { return std::vector{cost("Earn"), cost("Speed"), cost("Bag")}; };
     EXPECT_THAT(costs(), testing::ElementsAre("FREE", "MAX", "330"));
 
@@ -123,9 +127,12 @@ TEST_F(GymTest, TheVideoOfferPassesOnToTheNextUpgradeThatIsNotMaxed) {
 }
 
 TEST_F(GymTest, TheCounterSignalsEveryFourthLevelFromItsTargetOn) {
-    const auto counter = Build("- {name: Counter, components: [UpgradesCounterHelper: {upgradeType: GymTimingUpgrade}]}")->GetComponent<UpgradesCounterHelper>();
+    const auto counter =
+        Build("- {name: Counter, components: [UpgradesCounterHelper: {upgradeType: GymTimingUpgrade}]}")
+            ->GetComponent<UpgradesCounterHelper>();
     std::vector<int> signalledAt;
-    counter->onReachUpgradesCount.AddListener({counter.Get(), [&] { signalledAt.push_back(counter->TotalLevelsIncreased()); }});
+    counter->onReachUpgradesCount.AddListener(
+        {counter.Get(), [&] { signalledAt.push_back(counter->TotalLevelsIncreased()); }});
     Step();
     for (int level = 1; level <= 12; ++level) {
         LevelUp("GymTimingUpgrade");

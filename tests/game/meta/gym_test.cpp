@@ -145,7 +145,7 @@ TEST_F(GymTest, TheCounterSignalsEveryFourthLevelFromItsTargetOn) {
 TEST_F(GymTest, TheChosenCharacterWearsItsOutfitInEveryScene) {
     Stored().SetString("PlayerChacterSelection", "WOMAN");
     Stored().SetInt("Cowboy-EQUIPPED", 1);
-    for (const char* scene : {"Run", "Gym", "Outfits"}) {
+    for (const char* scene : {"Run", "Gym", "Outfits", "Race-New", "Race"}) {
         Visit(scene);
         EXPECT_TRUE(FindObject("Woman(Clone)/Body/Outfit/Cowboy")) << scene;
         EXPECT_FALSE(FindObject("Woman(Clone)/Body/Outfit/Cap")) << scene;

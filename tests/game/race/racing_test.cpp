@@ -1,6 +1,9 @@
+#include "game/race/data/race_npc_data_so.h"
 #include "game/race/racers/character_direction_follow.h"
 #include "game/race/racers/character_speed_multiplier.h"
 #include "game/race/racers/race_character.h"
+#include "game/race/start/count_down_timer.h"
+#include "game/race/steering/character_draggin.h"
 #include "game/race/steering/npc_obstacle_avoid.h"
 #include "game/race/track/finish_line.h"
 #include "game/race/windows/race_reward_window.h"
@@ -222,6 +225,39 @@ TEST_F(DragRaceTest, MultipliersApplyToTheFirstSpeedAndWearOff) {
     }
     Play(5);
     EXPECT_NEAR(runner.Speed(), pace, 0.2f);
+}
+
+TEST_F(DragRaceTest, ABotWhoseLevelHasNoLegTakesTheNearestAndTheAssetsOwnPlayerIsSteered) {
+    StartRace(0, 1, "Race");
+    LegsSO& legs = *CurrentSport().LegsData;
+    legs.SetCollection({legs.Get(1), legs.Get(2), legs.Get(20)});
+    const Ref<Character> bot = RaceNPCDataSO::Instance()->GetRandomNPC();
+    const Ref<SceneObject> player = RaceNPCDataSO::Instance()->InstantiatePlayer();
+    EventManager::Instance()->RaiseEvent(events::StartGamePlay);
+    EXPECT_EQ(bot->Speed(), RaceDataSO::Instance()->GetSpeed(2));
+    EXPECT_TRUE(player->GetComponent<CharacterDraggin>()->Enabled());
+}
+
+TEST_F(RaceTest, TheCountdownSaysEachNumberOnceAndCanOnlyBeLengthened) {
+    StartRace(0);
+    const auto numbers = Record<std::string>(events::OnChangeGlobalCountdownWindowNumber);
+    const int& ends = CountRaises("OnCurrentTimerComplete");
+    CountDownTimer& timer = *FindObjectOfType<CountDownTimer>();
+    timer.EnforceRestart();
+    timer.OverrideCurrentTimeLeft(1);
+    Play(1.5f);
+    timer.OverrideCurrentTimeLeft(3);
+    Play(4);
+    EXPECT_THAT(*numbers, testing::ElementsAre("3", "2", "2", "1", "0"));
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(RaceTest, ABouncingObjectOvershootsAndSettles) {
+    const Transform& ball =
+        Build("- {name: Ball, components: [BouncingDistance: {DampingCoefficient: 2}]}")->GetTransform();
+    EXPECT_TRUE(PlayUntil([&] { return ball.Position().x > 5.5f; }, 2));
+    Play(8);
+    EXPECT_NEAR(ball.Position().x, 5, 0.05f);
 }
 
 TEST_F(RaceTest, ForwardTurnsFromOneWaypointToTheNext) {

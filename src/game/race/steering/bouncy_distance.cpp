@@ -26,6 +26,10 @@ void BouncyDistance::Step() {
 
 void BouncyDistance::Steer(Transform& racer, float halfWidth) const {
     SetX(racer, Clamp(CurrentDistance, -halfWidth, halfWidth));
+    ApplyRotation(racer);
+}
+
+void BouncyDistance::ApplyRotation(Transform& racer) const {
     const Vec3 way = racer.Right() * Velocity + axis::Forward * NominalSpeed;
     const float yaw = Clamp(std::atan2(way.x, way.z) * RadiansToDegrees, -MaxYaw, MaxYaw);
     racer.SetRotation(AngleAxis(yaw, axis::Up));

@@ -11,6 +11,7 @@ struct BouncyDistance {
     void Step();
     /// Puts a racer's x at the coordinate, and turns the racer the way that it is swerving.
     void Steer(Transform& racer, float halfWidth) const;
+    void ApplyRotation(Transform& racer) const;
 
     float SpringConstant = 10;
     float DampingCoefficient = 5;

@@ -79,7 +79,7 @@ void NPCObstacleAvoid::DetectedObstacle(Collider& obstacle) {
     const float offset = obstacle.GetTransform().Position().x - _bouncyDistance.DesiredDistance;
     const float caution = Random().Range(0.0f, MaxMargin);
     if (std::abs(offset) > caution + characterRadius + obstacle.Bounds().Extents().x) return;
-    _bouncyDistance.DesiredDistance = Avoid(obstacle, offset >= 0 ? -1 : 1);
+    _bouncyDistance.DesiredDistance = offset >= 0 ? AvoidLeft(obstacle) : AvoidRight(obstacle);
 }
 
 float NPCObstacleAvoid::Avoid(const Collider& obstacle, float side) const {

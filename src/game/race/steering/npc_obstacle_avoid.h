@@ -40,6 +40,8 @@ private:
     void DetectedObstacle(Collider& obstacle);
     /// A line past the obstacle on that side (-1 or 1), else on the other, else on the wider.
     float Avoid(const Collider& obstacle, float side) const;
+    float AvoidLeft(const Collider& obstacle) const { return Avoid(obstacle, -1); }
+    float AvoidRight(const Collider& obstacle) const { return Avoid(obstacle, 1); }
 
     BouncyDistance _bouncyDistance;
     Ref<Collider> _currentObstacle;

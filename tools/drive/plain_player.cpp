@@ -32,7 +32,7 @@ void PlainPlayer::Play(double seconds) {
     _session.Step(1);
     _sport = CurrentSport().ID;
     while (_session.Elapsed() < end) {
-        static_cast<void>(AnswerWindows() || ReturnToItsSport() || Merge() || Wear() || Tap("BuyLeg"));
+        static_cast<void>(AnswerWindows() || ReturnToItsSport() || Wear() || Tap("BuyLeg") || Merge());
         _session.Step(FramesToThink);
     }
 }

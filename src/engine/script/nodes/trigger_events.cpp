@@ -75,6 +75,19 @@ private:
     Ref<Button> button;
 };
 
+/// Any button or toggle, before it acts.
+class EventOnAnyClick final : public TriggerEvent {
+public:
+    static void Describe(Type<EventOnAnyClick>& type) {
+        Name(type, "OnAnyClick", "On Any Click", "Canvas/On Any Click");
+    }
+
+private:
+    void OnEnable() override { Control::AnyClicked().Add({this, &EventOnAnyClick::Hear}); }
+    void OnDisable() override { Control::AnyClicked().Remove({this, &EventOnAnyClick::Hear}); }
+    void Hear(Ref<Control> control) { Fire({}, control->GetObject()); }
+};
+
 /// Every so many seconds of game time while the trigger is enabled, and at most once a frame.
 class EventOnInterval final : public TriggerEvent {
 public:
@@ -101,7 +114,8 @@ private:
 }  // namespace
 
 void RegisterTriggerEvents(TypeRegistry& types) {
-    types.Add<EventOnStart, EventOnEnable, EventOnDisable, EventOnSignal, EventOnClick, EventOnInterval>();
+    types.Add<EventOnStart, EventOnEnable, EventOnDisable, EventOnSignal, EventOnClick, EventOnAnyClick,
+              EventOnInterval>();
 }
 
 }  // namespace engine

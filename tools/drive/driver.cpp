@@ -91,7 +91,10 @@ Driver::Action Driver::Drag(Line& line) {
 }
 
 Driver::Action Driver::Print(Line& line) {
-    return [probe = ParseValue(line)] { fmt::print("{}\n", probe()); };
+    return [probe = ParseValue(line)] {
+        fmt::print("{}\n", probe());
+        std::fflush(stdout);
+    };
 }
 
 Driver::Action Driver::Check(Line& line, bool waits) {

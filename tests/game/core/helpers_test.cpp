@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/surfaces/mesh_renderer.h"
 #include "game/core/cameras/camera_shake_enforcer.h"
 #include "game/core/cameras/solo_virtual_camera_controller.h"
@@ -5,8 +6,10 @@
 #include "game/core/pools/simple_particle.h"
 #include "game/core/scene_helpers/number_id_checker_with_gid_key.h"
 #include "game/core/scene_helpers/timer_controller.h"
+#include "game/core/sound/stovel_sound_manger.h"
 #include "game/core/widgets/widget_extensions.h"
 #include "game/economy/upgrades/idle_upgrades_data.h"
+
 #include "support/game_test.h"
 
 namespace game {
@@ -84,6 +87,18 @@ TEST_F(Helpers, AScriptOfTheGamesNodesRunsFromOneBusEventToAnother) {
     EXPECT_NEAR(ball->GetTransform().EulerAngles().y, 90, 0.01f);
     EXPECT_EQ(IdleUpgradesData::Instance()->GetUpgrade("PlayerSpeedUpgrade")->UpgradeLevel(), level + 1);
     EXPECT_EQ(Time::Scale(), 0.5f);
+}
+
+TEST_F(Helpers, ALoopKeepsItsSourceAndAnUnknownClipIsAnError) {
+    const auto speaker = Get<StovelSoundManger>("Speaker");
+    const auto sources = [] { return FindObjectsOfType<AudioSource>().size(); };
+    const auto before = sources();
+    for (int i = 0; i < 2; ++i) speaker->PlayLoopSound("Hum", 0.5f);
+    EXPECT_EQ(sources(), before + 1);
+    speaker->StopLoopSound("Hum");
+    EXPECT_EQ(sources(), before);
+    speaker->PlaySound("Whistle");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("audio clip does not exist"));
 }
 
 }  // namespace

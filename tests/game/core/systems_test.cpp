@@ -1,10 +1,14 @@
 // The systems that every scene stands on: the registry, singletons, the bus, the scheduler, pools, the gate.
+#include "engine/canvas/widgets.h"
 #include "game/core/events/event_listeners.h"
 #include "game/core/pools/object_pooler.h"
+#include "game/core/scene_helpers/markers.h"
 #include "game/core/scheduling/action_scheduler.h"
 #include "game/core/singletons/lazy_singleton_auto_create.h"
 #include "game/core/state/ui_state_manager.h"
+#include "game/core/variables/runtime_anchor.h"
 #include "game/core/variables/variables.h"
+#include "game/services/nodes/bus_nodes.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -17,12 +21,14 @@ class Clerk final : public LazySingleton<Clerk> {
 public:
     static void Describe(Type<Clerk>& type) {
         type.Field("wage", &Clerk::wage);
+        type.Field("manner", &Clerk::manner);
         type.Method("Greet", &Clerk::Greet);
     }
     void Greet() { ++greetings; }
     void Take(int amount) { taken.push_back(amount); }
 
     FloatReference wage = 1;
+    EaseReference manner;
     int greetings = 0;
     std::vector<int> taken;
 };
@@ -144,6 +150,40 @@ TEST_F(Systems, ADesignerValueFollowsItsVariable) {
     Resources::Load<FloatVariable>("Wage")->Value += 1;
     EXPECT_EQ(Instantiate(Get<Clerk>("A"))->wage.Value(), 8);
     EXPECT_EQ(Get<Clerk>("B")->wage.Value(), 3);
+}
+
+TEST_F(Systems, SharedEasesAndListsOfNamesAreReadFromContent) {
+    AddFile("resources/Manner.yaml", "EaseVariable: OutBack");
+    AddFile("resources/EventsDatabase.yaml", "EventsDatabase: {eventNames: [Hit]}");
+    AddFile("resources/ShaderPropertiesDatabase.yaml",
+            "ShaderPropertiesDatabase: {shadersProperties: [_Color]}");
+    Build("[{name: A, components: [Clerk: {manner: {variable: Manner}}]}]");
+    EXPECT_EQ(Get<Clerk>("A")->manner.Value(), Ease::OutBack);
+    EXPECT_THAT(EventsDatabase::Instance()->eventNames, ElementsAre("Hit"));
+    EXPECT_THAT(ShaderPropertiesDatabase::Instance()->shadersProperties, ElementsAre("_Color"));
+}
+
+TEST_F(Systems, AnAnchorAnnouncesWhatItIsGivenAndRefusesWhatHasGone) {
+    AddFile("resources/Spot.yaml", "TransformAnchor: {}");
+    AddFile("resources/Corner.yaml", "RectTransformAnchor: {}");
+    const auto spot = Resources::Load<TransformAnchor>("Spot");
+    const auto corner = Resources::Load<RectTransformAnchor>("Corner");
+    const auto clerk = Make<Clerk>();
+    spot->OnAnchorProvided.Add({clerk.Get(), &Clerk::Greet});
+
+    const Ref<SceneObject> panel = Build("[{name: Panel, rect: fill}]");
+    const Ref<Transform> place = panel->GetTransform();
+    spot->Provide(place);
+    corner->Provide(panel->GetComponent<RectTransform>());
+    EXPECT_EQ(spot->Value(), place);
+    EXPECT_TRUE(corner->isSet);
+    EXPECT_EQ(clerk->greetings, 1);
+
+    spot->Unset();
+    Scenes::LoadNow("Empty");
+    spot->Provide(place);
+    EXPECT_FALSE(spot->isSet || corner->Value());
+    EXPECT_THAT(TakeErrors(), ElementsAre("A null value was provided to the Spot runtime anchor."));
 }
 
 TEST_F(Systems, TheGateLetsOnePopupThroughAtATime) {

@@ -258,5 +258,43 @@ TEST_F(BoardTest, BadgesShareTheRunnersLevelsInAnySport) {
     }
 }
 
+TEST_F(BoardTest, FlyingCoinsWakeTheBuyButton) {
+    Money().SetCurrent(0);
+    Load("");
+    EXPECT_FALSE(Get<Button>("BuyLeg")->Interactable());
+    CurrencyUIParticlesManager::Instance()->MoneyExplodeCenterScreen(Money(), Legs().Price(), 5,
+                                                                     CashAnchorName);
+    EXPECT_TRUE(PlayUntil([] { return Money().Current() >= Legs().Price(); }));
+    EXPECT_TRUE(Get<Button>("BuyLeg")->Interactable());
+}
+
+TEST_F(BoardTest, PlainItemsOutsideACellFlyTogetherAndGoBack) {
+    AddFile("resources/Item.yaml",
+            "components: [BoxCollider, Highlight, MergeableSlot: {TriggerCollider: .}]");
+    const auto original = Resources::Load<SceneObject>("Item")->GetComponent<MergeableSlot>();
+    const Ref<MergeableSlot> item = Instantiate(original), other = Instantiate(original);
+    other->GetTransform().SetPosition({2, 0, 0});
+    item->SetMergeData(Legs().Get("1"));
+    other->SetMergeData(Legs().Get("1"));
+    EXPECT_TRUE(item->TryMerge(*other));
+    Play(0.1f);
+    EXPECT_GT(item->GetTransform().Position().x, 0.5f);
+    Play(0.2f);
+    EXPECT_EQ(item->GetTransform().Position(), Vec3(0));
+    EXPECT_TRUE(MergeableSlot::CanMerge(*item, *other));
+}
+
+TEST_F(BoardTest, ACatalogueIsReplacedOnlyByJsonThatFits) {
+    const int count = Legs().Count();
+    for (const char* json : {"", "[{", R"([{"Level":"one"}])"}) Legs().LoadJsonData(json);
+    EXPECT_EQ(Legs().Count(), count);
+
+    Legs().LoadJsonData(R"([{"ID":"1","Level":1,"MergeResultID":"2","PriceIncrement":7},
+                            {"ID":"2","Level":2,"Speed":1.5}])");
+    EXPECT_EQ(Legs().Count(), 2);
+    EXPECT_EQ(Legs().Get(0).MergeResult()->Speed, 1.5f);
+    EXPECT_EQ(Legs().PriceExtra(), 7);
+}
+
 }  // namespace
 }  // namespace game

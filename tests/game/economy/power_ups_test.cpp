@@ -105,5 +105,28 @@ TEST_F(PowerUps, ThePickAvoidsTheLastOneUnlessItIsTheOnlyOne) {
     EXPECT_EQ(Data().GetRandomPowerUp(PowerUpScene::Gym, nullptr), second);
 }
 
+TEST_F(PowerUps, TheMagnetTakesNoLegFromThePayout) {
+    Load(R"(["1","1","29","29","29","29","3","3"])");
+    const int before = Balance();
+    Data().GetAllPowerUps(PowerUpScene::CoreGameplay)[1]->Activate(nullptr);
+    Play(0.6f);
+    Raise(events::OnStartBoardPayout);
+    Play(6);
+    EXPECT_EQ(Balance() - before, 7 * CurrentSport().LegsData->Price());
+}
+
+TEST_F(PowerUps, APlainBagPaysItsFixedReward) {
+    Load("[]");
+    AddFile("resources/PlainBags.yaml",
+            "PowerUpsData: {_powerUps: [BagOfCurrencyPowerUp: {Template: PowerUps/Offers/CashOffer, reward: "
+            "37}]}");
+    const auto bag = Resources::Load<PowerUpsData>("PlainBags")->GetAllPowerUps(PowerUpScene::Both).front();
+    const int before = Balance();
+    bag->PrepareOffer();
+    bag->Activate(nullptr);
+    Play(3);
+    EXPECT_EQ(Balance() - before, 37);
+}
+
 }  // namespace
 }  // namespace game

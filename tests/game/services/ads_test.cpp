@@ -1,5 +1,6 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/script/signal.h"
+#include "game/economy/upgrades/idle_upgrades_data.h"
 #include "game/services/ads/ads_manager.h"
 #include "support/fake_kit.h"
 #include "support/game_test.h"
@@ -95,6 +96,23 @@ components:
     script->Destroy();
     Step();
     EXPECT_EQ(playAndSound(), std::pair(1.0f, 0.5f));
+}
+
+TEST_F(Ads, OnlyAnEarnedVideoRaisesAnUpgrade) {
+    IdleUpgradesData& upgrades = *IdleUpgradesData::Instance();
+    const auto ask = [&] {
+        upgrades.TryIncreaseLevelByRV(Note("earned"), Note("closed"), RewardedVideoName::bagCapacityUpgrade,
+                                      "GymBagUpgrade");
+    };
+    for (const bool earned : {false, true}) {
+        ask();
+        kit.EndVideo(earned);
+        Step();
+    }
+    kit.hasVideo = false;
+    ask();
+    EXPECT_THAT(heard, ElementsAre("closed", "earned"));
+    EXPECT_EQ(upgrades.GetDisplayLevel("GymBagUpgrade"), 2);
 }
 
 }  // namespace

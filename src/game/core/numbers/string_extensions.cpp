@@ -71,13 +71,13 @@ std::string StringExtensions::FormatNumberOverTenMillion(std::int64_t n) {
 }
 
 std::string StringExtensions::FormatToOrdinalString(int number) {
+    return std::to_string(number).append(OrdinalSuffix(number));
+}
+
+std::string_view StringExtensions::OrdinalSuffix(int number) {
     const bool isTeen = number % 100 >= 11 && number % 100 <= 13;
-    switch (isTeen ? 0 : number % 10) {
-        case 1: return Format("{0}st", number);
-        case 2: return Format("{0}nd", number);
-        case 3: return Format("{0}rd", number);
-        default: return Format("{0}th", number);
-    }
+    const int last = isTeen ? 0 : number % 10;
+    return last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
 }
 
 }  // namespace game

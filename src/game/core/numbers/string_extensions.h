@@ -18,6 +18,7 @@ struct StringExtensions {
     static std::string FormatNumberOverTenMillion(std::int64_t n);
     /// 1st, 2nd, 11th.
     static std::string FormatToOrdinalString(int number);
+    static std::string_view OrdinalSuffix(int number);
 };
 
 }  // namespace game

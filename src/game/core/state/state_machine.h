@@ -2,18 +2,13 @@
 // log and changes nothing; none throws.
 #pragma once
 
+#include "game/core/reflection/value_name.h"
 #include "game/game.h"
 
 namespace game {
 
 template <class TClassType, class TEnumState, class TEnumTransition>
 class StateMachine;
-
-/// An enumeration value's name, or its number when it has none.
-template <class Enum>
-std::string ValueName(Enum value) {
-    return EnumName(value).empty() ? std::to_string(static_cast<int>(value)) : std::string(EnumName(value));
-}
 
 template <class Enum>
 std::string QualifiedName(Enum value) {

@@ -25,6 +25,9 @@ void AddLegsButton::OnCreate() {
 
 void AddLegsButton::OnStart() {
     CurrencyController::Instance()->OnCurrencyChanged.AddListener({this, &AddLegsButton::OnCurrencyChanged});
+    CurrencyController::Instance()
+        ->GetCurrency(currencyType)
+        ->OnChanged.AddListener({this, &AddLegsButton::OnBalanceChanged});
     button->onClick.AddListener({this, &AddLegsButton::Buy});
     UpdateButtonState();
 }
@@ -32,6 +35,7 @@ void AddLegsButton::OnStart() {
 void AddLegsButton::OnDestroy() {
     if (const auto wallet = CurrencyController::Instance()) {
         wallet->OnCurrencyChanged.RemoveListener({this, &AddLegsButton::OnCurrencyChanged});
+        wallet->GetCurrency(currencyType)->OnChanged.RemoveListener({this, &AddLegsButton::OnBalanceChanged});
     }
     EventManager::UnRegisterForEvent<bool>(events::CanSpawnMergeLegsOnTheBoard,
                                            {this, &AddLegsButton::DisableButton});
@@ -57,6 +61,11 @@ void AddLegsButton::UpdateButtonState() {
 void AddLegsButton::DisableButton(bool canAdd) {
     _canAddLegs = canAdd;
     UpdateButtonState();
+}
+
+void AddLegsButton::OnBalanceChanged(int balance) {
+    // Flying coins credit the currency itself, of which the wallet says nothing.
+    if (!button->Interactable() && balance >= CurrentSport().LegsData->Price()) UpdateButtonState();
 }
 
 void AddLegsButton::OnCurrencyChanged(Ref<BaseCurrency> currency) {

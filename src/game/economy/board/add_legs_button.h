@@ -29,6 +29,7 @@ private:
 
     void Buy();
     void OnCurrencyChanged(Ref<BaseCurrency> currency);
+    void OnBalanceChanged(int balance);
 
     Ref<RichText> priceText;
     Ref<Button> button;

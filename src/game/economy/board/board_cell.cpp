@@ -87,4 +87,9 @@ Task BoardCell::PayAfter(float delay) {
     ClearCell();
 }
 
+Ref<BoardCell> FirstFreeCell(std::span<const Ref<BoardCell>> cells) {
+    const auto free = std::ranges::find_if(cells, [](Ref<BoardCell> cell) { return !cell->HasLeg(); });
+    return free == cells.end() ? nullptr : *free;
+}
+
 }  // namespace game

@@ -40,4 +40,7 @@ private:
     Ref<SceneObject> _item;
 };
 
+/// Empty when every cell is taken.
+Ref<BoardCell> FirstFreeCell(std::span<const Ref<BoardCell>> cells);
+
 }  // namespace game

@@ -68,13 +68,6 @@ void LegsMergeSpawner::OnDestroy() {
     EventManager::UnRegisterForEvent(onCompleteCheckPointProgress, {this, &LegsMergeSpawner::ClearBoard});
 }
 
-Ref<BoardCell> LegsMergeSpawner::FirstFreeCell() const {
-    for (const auto cell : gridCells) {
-        if (!cell->HasLeg()) return cell;
-    }
-    return {};
-}
-
 Ref<BoardCell> LegsMergeSpawner::GetNearestCell(const Transform& point) const {
     Ref<BoardCell> nearest;
     float least = 0;
@@ -102,7 +95,7 @@ const MergeData& LegsMergeSpawner::GetLeg() {
 }
 
 Ref<MergeableSlot> LegsMergeSpawner::Spawn() {
-    if (const Ref<BoardCell> cell = FirstFreeCell()) return SpawnLeg(GetLeg(), *cell);
+    if (const Ref<BoardCell> cell = FirstFreeCell(gridCells)) return SpawnLeg(GetLeg(), *cell);
     EventManager::Instance()->RaiseEvent<bool>(events::CanSpawnMergeLegsOnTheBoard, false);
     return {};
 }

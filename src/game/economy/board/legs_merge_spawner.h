@@ -18,7 +18,7 @@ class LegsMergeSpawner final : public LazySingleton<LegsMergeSpawner>, public IS
 public:
     static void Describe(Type<LegsMergeSpawner>& type);
 
-    bool HasFreeCell() const { return static_cast<bool>(FirstFreeCell()); }
+    bool HasFreeCell() const { return static_cast<bool>(FirstFreeCell(gridCells)); }
     /// The nearest free one; empty when there is none.
     Ref<BoardCell> GetNearestCell(const Transform& point) const;
 
@@ -74,7 +74,6 @@ private:
     /// Starts a merge of the two cells' legs if they are an idle pair, and returns its effect.
     Ref<SceneObject> PullTogether(const BoardCell& from, const BoardCell& to);
 
-    Ref<BoardCell> FirstFreeCell() const;
     void AddLegToBoard();
     void LoadData();
     const std::string& BoardLegsDataKey();

@@ -27,7 +27,11 @@ void LegsBoardPayout::OnDestroy() {
 
 void LegsBoardPayout::Payout() {
     if (const auto hud = WindowManager::GetWindow<WindowMainGameplay>()) hud->FadeAwayCanvasGroup();
-    LegsMergeSpawner::Instance()->StartCellsPayout(payoutDelay, {this, &LegsBoardPayout::OnPayoutFinished});
+    LegsMergeSpawner& board = *LegsMergeSpawner::Instance();
+    // The magnet would merge away legs that wait for their turn, and the canon's would go unpaid.
+    board.StopMergeAllOnBoardForTime();
+    board.StopFullBoardForTime();
+    board.StartCellsPayout(payoutDelay, {this, &LegsBoardPayout::OnPayoutFinished});
 }
 
 void LegsBoardPayout::OnPayoutFinished() {

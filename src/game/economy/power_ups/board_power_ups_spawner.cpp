@@ -84,7 +84,7 @@ void BoardPowerUpsSpawner::SpawnPowerUp(Ref<BoardPowerUpBase> powerUp) {
     if (!isOnBoarding && !AdsManager::RewardedVideoAvailable()) return;
     if (powerUp) _triggerTimer = _powerUpSpawnDelay;
 
-    const Ref<BoardCell> giftCell = _spawnPoint ? nullptr : FirstFreeCell();
+    const Ref<BoardCell> giftCell = _spawnPoint ? nullptr : FirstFreeCell(_gridCells);
     if (!_spawnPoint && !giftCell) return;
     _powerUp = Data().GetRandomPowerUp(_sceneFilter, powerUp);
     if (!_powerUp) {
@@ -106,7 +106,7 @@ void BoardPowerUpsSpawner::OnBoardPowerUpGiftClicked() {
     *_activeCellTimer = 0;
     *_timer = _triggerTimer = _powerUpSpawnDelayWhenActivated;
     DebugLog::Info("Activating " + std::string(_powerUp->GetType().name));
-    if (!target) target = FirstFreeCell();
+    if (!target) target = FirstFreeCell(_gridCells);
     if (!target) target = CellOfLowestLeg();
     _powerUp->Activate(target);
     _powerUp->DeactivateInstance();
@@ -117,11 +117,6 @@ Ref<BoardCell> BoardPowerUpsSpawner::RemoveGift() {
     if (_activeCell && !_activeCell->MergeData()) _activeCell->SetItem("");
     const Ref<BoardCell> cell = std::exchange(_activeCell, nullptr);
     return cell && !cell->HasLeg() ? cell : nullptr;
-}
-
-Ref<BoardCell> BoardPowerUpsSpawner::FirstFreeCell() const {
-    const auto free = std::ranges::find_if(_gridCells, [](Ref<BoardCell> cell) { return !cell->HasLeg(); });
-    return free == _gridCells.end() ? nullptr : *free;
 }
 
 Ref<BoardCell> BoardPowerUpsSpawner::CellOfLowestLeg() const {

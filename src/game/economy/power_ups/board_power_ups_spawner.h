@@ -30,7 +30,6 @@ private:
     void TryExpireOffer();
     /// Takes the gift out of its cell, and returns that cell.
     Ref<BoardCell> RemoveGift();
-    Ref<BoardCell> FirstFreeCell() const;
     Ref<BoardCell> CellOfLowestLeg() const;
 
     /// They carry over between the board and the gym, and from scene to scene.

@@ -1,6 +1,7 @@
 #include "game/services/ads/ads_manager.h"
 
 #include "engine/kit/publisher_kit.h"
+#include "game/core/reflection/value_name.h"
 #include "game/core/scheduling/action_scheduler.h"
 #include "game/services/ads/main_thread_dispatcher.h"
 
@@ -75,9 +76,7 @@ void AdsManager::PollAvailability() {
 
 void AdsManager::ShowRewardedAd(Handler<> success, Handler<> closedAction,
                                 RewardedVideoName analyticPlacementID) {
-    const std::string_view name = EnumName(analyticPlacementID);
-    ShowRewardedAd(std::move(success), std::move(closedAction),
-                   name.empty() ? std::to_string(static_cast<int>(analyticPlacementID)) : std::string(name));
+    ShowRewardedAd(std::move(success), std::move(closedAction), ValueName(analyticPlacementID));
 }
 
 void AdsManager::ShowRewardedAd(Handler<> success, Handler<> closedAction,

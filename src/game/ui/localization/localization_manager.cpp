@@ -2,6 +2,7 @@
 
 #include "engine/text/format.h"
 #include "game/core/events/event_manager.h"
+#include "game/core/numbers/string_extensions.h"
 #include "game/ui/localization/localized_element.h"
 
 namespace game {
@@ -44,9 +45,9 @@ void LocalizationManager::RefreshLocalizedElements() {
 
 std::string LocalizationManager::GetLocalizedOrdinalSufix(int number) {
     if (number <= 0) return std::to_string(number);
-    const int last = number % 100 >= 11 && number % 100 <= 13 ? 0 : number % 10;
-    if (LocalizationLanguage() == esES) return last == 1 || last == 3 ? "er" : "o";
-    return last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
+    const std::string_view english = StringExtensions::OrdinalSuffix(number);
+    if (LocalizationLanguage() == esES) return english == "st" || english == "rd" ? "er" : "o";
+    return std::string(english);
 }
 
 std::string LocalizationManager::GetFormatedTime(float seconds) {

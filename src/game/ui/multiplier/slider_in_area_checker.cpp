@@ -1,5 +1,6 @@
 #include "game/ui/multiplier/slider_in_area_checker.h"
 
+#include "game/core/widgets/widget_extensions.h"
 #include "game/ui/localization/localization_manager.h"
 
 namespace game {
@@ -70,10 +71,10 @@ void SliderInAreaChecker::TryChangeSection() {
 }
 
 void SliderInAreaChecker::OnChangeSection(int index) {
-    if (const SliderSection* left = CurrentSection()) left->textMesh->SetColor(Color::White());
+    if (const SliderSection* left = CurrentSection()) Extensions::TrySetColor(left->textMesh, Color::White());
     _currentSectionIndex = index;
     currentRewardText->SetText(std::to_string(GetRewardCurrent()));
-    CurrentSection()->textMesh->SetColor(Lit);
+    Extensions::TrySetColor(CurrentSection()->textMesh, Lit);
     onSectionChangedEvent.Invoke();
     currentMultiplierText->SetText(Localized("Claim x") + std::to_string(Multiplier()));
 }

@@ -40,7 +40,7 @@ void SpeedDisplay::OnUpdate() {
     if (_elapsedTime <= refreshTime) return;
     _elapsedTime = 0;
     const float wobble = oscillation * static_cast<float>(std::sin(Time::Now()));
-    speedText->SetText(Format(textFormatting, wobble + _currentSpeed * Time::Scale()));
+    speedText->SetText(Format(textFormatting, std::max(wobble + _currentSpeed * Time::Scale(), 0.0f)));
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@ struct PopupTextSettings {
     static PopupTextSettings GetDefaultFontSize(int size);
     static PopupTextSettings DefaultLeftCentered();
 
+    Ref<FontAsset> Font() const { return FontManager::Instance()->GetFont(fontType); }
     bool Equals(const PopupTextSettings& other) const;
     int GetHashCode() const;
 

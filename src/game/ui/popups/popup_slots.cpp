@@ -23,7 +23,7 @@ void Prefer(LayoutElement& element, Vec2 size) {
 
 void PopupText::SetData(const Settings& settings) const {
     Extensions::TrySetText(text, settings.text);
-    if (const auto font = FontManager::Instance()->GetFont(settings.fontType)) text->SetFont(font->weight);
+    if (const auto font = settings.Font()) text->SetFont(font->weight);
     text->SetColor(settings.color);
     text->SetAlignment(settings.textAnchor);
     text->SetFontSize(static_cast<float>(settings.fontSize));

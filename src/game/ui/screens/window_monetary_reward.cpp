@@ -1,5 +1,7 @@
 #include "game/ui/screens/window_monetary_reward.h"
 
+#include "game/economy/payouts/salary_manager.h"
+
 namespace game {
 
 void WeeklySalaryCashUIController::Describe(Type<WeeklySalaryCashUIController>& type) {
@@ -15,6 +17,11 @@ void WeeklySalaryCashUIController::Describe(Type<WeeklySalaryCashUIController>& 
     type.Field("onMoneyDispatchLvlComplete", &Self::onMoneyDispatchLvlComplete);
     type.Method("InitializeRewardValues", &Self::InitializeRewardValues);
     type.Method("SetSkippableState", &Self::SetSkippableState);
+}
+
+void WeeklySalaryCashUIController::OnEnable() {
+    if (const auto salary = SalaryManager::Instance()) salary->PopulateMonetaryReward();
+    InitializeRewardValues();
 }
 
 Vec2 WeeklySalaryCashUIController::SwitchToRectTransform(const RectTransform& from, const RectTransform& to) {

@@ -21,7 +21,7 @@ public:
     DesignerEvent<> onMoneyDispatchLvlComplete;
 
 private:
-    void OnEnable() override { InitializeRewardValues(); }
+    void OnEnable() override;
 
     std::vector<Ref<RectTransform>> _cashIconList;
     Ref<RectTransform> _targetTransform;

@@ -33,7 +33,6 @@
 namespace game {
 
 void RegisterMetaTypes(TypeRegistry& types) {
-    types.Add<SportsSO>();
     types.Add<GameSettingsWindow, SceneLoaderWindow>();
     types.Add<SportsSO, ConditionCheckSport, ConditionSportsUnlocked>();
     types.Add<OutfitDataSO, PropSelectorBase, OutfitsAndPropsSelector>();

@@ -1,19 +1,41 @@
+#include "engine/animation/animator.h"
 #include "engine/canvas/widgets.h"
+#include "engine/device/haptics_device.h"
 #include "engine/graphics/cameras/virtual_camera.h"
 #include "engine/graphics/particles/particle_system.h"
+#include "engine/graphics/surfaces/mesh_renderer.h"
 #include "game/economy/wallet/currency_controller.h"
 #include "game/meta/sports/sports_so.h"
+#include "game/running/effects/actors_data.h"
 #include "game/running/effects/adjust_by_delta_time_processor.h"
+#include "game/running/effects/color_lerp.h"
 #include "game/running/effects/default_timer.h"
 #include "game/running/effects/effect_positions_controller.h"
 #include "game/running/effects/transforms.h"
 #include "game/running/locations/continue_button_only_window.h"
+#include "support/fake_input.h"
 #include "support/game_test.h"
 
 namespace game {
 namespace {
 
-using EffectsTest = GameTest;
+struct CountingMotor final : HapticsDevice {
+    void Rumble(float, float) override { ++rumbles; }
+    int rumbles = 0;
+};
+
+struct EffectDevices {
+    CountingMotor motor;
+    FakeInput input;
+};
+
+class EffectsTest : protected EffectDevices, public GameTest {
+protected:
+    EffectsTest() {
+        setup.devices.haptics = &motor;
+        setup.devices.input = &input;
+    }
+};
 
 TEST_F(EffectsTest, TheTimerStopsAtItsTargetAndDragsShrinkWithLongFrames) {
     DefaultTimer timer;
@@ -70,6 +92,69 @@ TEST_F(EffectsTest, BusEventsPlaceParticlesAndAimACamera) {
     const Ref<SceneObject> star = SceneObject::Create("Star");
     EventManager::Instance()->RaiseEvent<Ref<SceneObject>>("Watch", star);
     EXPECT_EQ(rig->GetComponent<VirtualCamera>()->Follow(), Ref(star->GetTransform()));
+}
+
+TEST_F(EffectsTest, DecorationsMoveAndPulseByGameTime) {
+    Scenes::LoadNow("Effects");
+    Time::SetScale(0.5f);
+    Play(2);
+    EXPECT_NEAR(FindObject("Mill")->GetTransform().EulerAngles().y, 60, 1);
+    EXPECT_NEAR(Get<MeshRenderer>("Stream")->OwnMaterial().TextureOffset().y, 0.25f, 0.03f);
+    EXPECT_EQ(motor.rumbles, 3);
+}
+
+TEST_F(EffectsTest, WaterDripsFromOneEventToTheOtherAndAColourFollowsAValue) {
+    Scenes::LoadNow("Effects");
+    const auto drips = Get<ParticleSystem>("Drips");
+    EventManager::Instance()->RaiseEvent("Player/Effects/PlayWaterDripsPlayer");
+    Play(0.5f);
+    EXPECT_GT(drips->ParticleCount(), 0);
+    EventManager::Instance()->RaiseEvent("Player/Effects/StopWaterDripsPlayer");
+    Play(0.5f);
+    EXPECT_EQ(drips->ParticleCount(), 0);
+
+    for (const auto& [value, red] : {std::pair{0.25f, 0.25f}, {7, 1}, {-1, 0}}) {
+        Get<ColorLerp>("Lamp")->SetLerpState(value);
+        EXPECT_FLOAT_EQ(Get<Image>("Lamp")->GetColor().r, red);
+    }
+}
+
+TEST_F(EffectsTest, TheSpaceKeyTakesAPhotoOfTheAskedSize) {
+    Scenes::LoadNow("Effects");
+    Step();
+    EXPECT_FALSE(Get<SpriteRenderer>("Photo")->GetSprite());
+    input.Press(Key::Space);
+    Step();
+    EXPECT_EQ(Get<SpriteRenderer>("Photo")->GetSprite().Size(), Vec2(64, 128));
+}
+
+TEST_F(EffectsTest, ARandomStateLeadsToEachOfItsListAndToNoOther) {
+    AddFile("resources/Fidgets.yaml", R"(
+- {name: Rest, AnimationClip: {loop: true}}
+- name: Fidgeter
+  AnimatorController:
+    states:
+      Rest: {}
+      Choose: {clip: Rest, behaviours: [AnimatorRandomBehaviour: {statesNames: [Choose, Yawn, Wave]}]}
+      Yawn: {clip: Rest}
+      Wave: {clip: Rest})");
+    const auto animator = Build("[{name: Idler, components: [Animator: {controller: Fidgets/Fidgeter}]}]")
+                              ->GetComponent<Animator>();
+    std::set<std::string> reached;
+    for (int i = 0; i < 30; ++i) {
+        animator->Play("Choose");
+        Play(0.2f);
+        reached.emplace(animator->CurrentState());
+    }
+    EXPECT_THAT(reached, testing::ElementsAre("Choose", "Wave", "Yawn"));
+}
+
+TEST_F(EffectsTest, SampleActorsAreReadWithTheirListsAndGroups) {
+    AddFile("resources/Cast.yaml",
+            "ActorsData: {actors: [{id: a}, {id: b, weapons: [bow, axe], actorGroup: {param3: 7}}]}");
+    const ActorData& second = Resources::Load<ActorsData>("Cast")->actors.at(1);
+    EXPECT_THAT(second.weapons, testing::ElementsAre("bow", "axe"));
+    EXPECT_EQ(second.actorGroup.param3, 7);
 }
 
 TEST_F(EffectsTest, EmittedCoinsAreCreditedAndShownUpToTheirLimit) {

@@ -1,3 +1,5 @@
+#include "engine/animation/animator.h"
+#include "engine/canvas/widgets.h"
 #include "engine/graphics/cameras/camera.h"
 #include "game/economy/board/board_events.h"
 #include "game/economy/upgrades/idle_upgrades_data.h"
@@ -269,6 +271,48 @@ TEST_F(RunTest, APayoutBringsTheNextSceneryUnderTheRunner) {
     EXPECT_TRUE(std::ranges::any_of(
         road.Children(), [](const auto& chunk) { return AheadOfRunner(chunk->GetTransform()) > 100; }));
     EXPECT_EQ(FindObject("World/Background")->ChildCount(), 1);
+}
+
+TEST_F(RunTest, APlainGeneratorLaysItsOwnChunkAndMovesSeveralForwardAfterAJump) {
+    AddFile("resources/Plank.yaml", "components: [RecyclableSectionChunk: {LocalEndPosition: [0, 0, 20]}]");
+    const Ref<SceneObject> path = Build(R"(
+- {name: Path, components: [InfinitePathGenerator: {chunkTemplate: Plank, playerTransform: Walker}]}
+- {name: Walker, at: [0, 0, 50]})");
+    Step();
+    std::vector<float> starts;
+    for (const auto& chunk : path->Children()) starts.push_back(chunk->GetTransform().Position().z);
+    EXPECT_THAT(starts, testing::ElementsAre(100, 120, 140, 60, 80));
+}
+
+TEST_F(RunTest, AScriptPutsAPropOrItsCopyOnABoneThatTheRunnerHas) {
+    Load();
+    Build(R"(
+- name: Torch
+  components:
+    - Trigger:
+        on: OnStart
+        do:
+          - AttachProp: {m_Prop: Flask, m_Bone: ThirdHand}
+          - AttachProp: {m_Prop: Flask, m_Bone: HandL}
+          - AttachProp: {m_Type: Instance, m_Prop: Torch, m_Position: [0, 1, 0]}
+- {name: Flask})");
+    const int objects = CountObjects();
+    Step();
+    EXPECT_EQ(CountObjects(), objects + 1);
+    EXPECT_EQ(FindObject("Flask(Clone)")->GetTransform().Parent(), Runner().Animator->Bone("HandL"));
+    EXPECT_EQ(FindObject("Torch")->GetTransform().Parent(), Runner().Animator->Bone("HandR"));
+    EXPECT_EQ(FindObject("Torch")->GetTransform().LocalPosition(), Vec3(0, 1, 0));
+}
+
+TEST_F(RunTest, ThePlaceIsWrittenAsAnOrdinalOncePerActivation) {
+    Stored().SetInt(PlaceKey, 22);
+    Load();
+    const Ref<SceneObject> label = Build(R"(
+- name: Standing
+  text: "?"
+  children: [{name: Writer, components: [SetLeaderBoardPlacementOnText: {richText: Standing}]}])");
+    EXPECT_EQ(label->GetComponent<RichText>()->Text(), "22nd");
+    EXPECT_FALSE(FindObject("Writer"));
 }
 
 TEST_F(RunTest, ADistanceCheckerHandsBackJoggersAndTheOldestIsUsedFirst) {

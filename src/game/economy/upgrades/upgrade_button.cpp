@@ -8,6 +8,7 @@
 #include "game/meta/gym/gym_events.h"
 #include "game/running/runner/player_speed_controller.h"
 #include "game/services/ads/ads_manager.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/overlays/speed_display.h"
 
 namespace game {
@@ -82,8 +83,8 @@ bool UpgradeButton::CanShowRV() const {
 
 void UpgradeButton::UpdateUI() {
     const Ref<IdleUpgradesData> upgrades = IdleUpgradesData::Instance();
-    levelText->SetText(Format("{0}{1}", levelString, upgrades->GetDisplayLevel(upgradeType)));
-    costText->SetText(upgrades->GetCostString(upgradeType));
+    levelText->SetText(Format("{0}{1}", Localized(levelString), upgrades->GetDisplayLevel(upgradeType)));
+    costText->SetText(IsMaxed() ? Localized(upgrades->MaxText) : upgrades->GetCostString(upgradeType));
     button->SetInteractable(upgrades->CanBuyUpgrade(upgradeType, currencyType) && !IsMaxed());
     costIcon->SetSprite(_defaultCostIcon);
     _showedAsRV = false;
@@ -97,7 +98,7 @@ void UpgradeButton::UpdateUI() {
 void UpgradeButton::UpdateUIAsRV() {
     button->SetInteractable(AdsManager::RewardedVideoAvailable());
     costIcon->SetSprite(AdsManager::Instance()->RewardedVideoIcon());
-    costText->SetText("FREE");
+    costText->SetText(Localized("FREE"));
     onBecomeRewardedVideoUpgrade.Invoke();
     _showedAsRV = true;
 }

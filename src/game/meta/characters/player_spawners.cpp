@@ -4,6 +4,7 @@
 #include "game/core/events/event_manager.h"
 #include "game/meta/characters/character_selection_data.h"
 #include "game/running/runner/character.h"
+#include "game/running/runner/character_gesture_controller.h"
 #include "game/running/runner/player_speed_controller.h"
 
 namespace game {
@@ -119,8 +120,9 @@ void PlayerSpawnerCustomization::ChangeCharacter(bool playSelectionAnimation) {
     if (!idle.empty()) animator.SetBool(idle, true);
     animator.SetApplyRootMotion(false);
     if (playSelectionAnimation) {
-        animator.SetFloat("GESTUREINDEX", static_cast<float>(Random().Range(0, GestureCount)));
-        animator.SetTrigger("GESTURE");
+        animator.SetFloat(CharacterGestureController::GestureIndexId,
+                          static_cast<float>(Random().Range(0, GestureCount)));
+        animator.SetTrigger(CharacterGestureController::GestureId);
     }
     onPlayerSpawn.Invoke(_player->GetObject());
 }

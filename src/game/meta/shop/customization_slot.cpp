@@ -5,6 +5,7 @@
 #include "game/core/numbers/string_extensions.h"
 #include "game/economy/wallet/currency_controller.h"
 #include "game/services/ads/ads_manager.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void CustomizationSlot::Describe(Type<CustomizationSlot>& type) {
     type.Field("priceText", &CustomizationSlot::priceText).Required();
     type.Field("tutorialArrow", &CustomizationSlot::tutorialArrow).Required();
     type.Field("speedText", &CustomizationSlot::speedText).Required();
+    type.Method("UpdateState", &CustomizationSlot::UpdateState);
 }
 
 void CustomizationSlot::OnCreate() {
@@ -52,7 +54,7 @@ void CustomizationSlot::SetData(const OutfitData& outfitData, Ref<CustomizationS
     itemImage->SetColor(outfitData.Unlocked() ? Color::White() : LockedTint);
     equippedObject->SetActive(outfitData.Equipped());
     lockedObject->SetActive(!outfitData.Unlocked());
-    unlockText->SetText(Format("Level {0}", outfitData.UnlockLevel));
+    unlockText->SetText(Format(Localized("Level {0}"), outfitData.UnlockLevel));
     speedText->SetText(Format("SPEED <color=green>+{0:F0}% </color>", outfitData.SpeedMultiplier * 100));
     speedText->GetObject().SetActive(outfitData.SpeedMultiplier > 0);
     tutorialArrow->SetActive(showTutorial);
@@ -86,7 +88,7 @@ void CustomizationSlot::ResetMe() {
 void CustomizationSlot::OnCurrencyChange(int gems) {
     if (!_outfitData) return;
     _isByAds = gems < _outfitData->Price && !_outfitData->Bought();
-    priceText->SetText(IsFree() ? "Free" : StringExtensions::FormatNumber(_outfitData->Price));
+    priceText->SetText(IsFree() ? Localized("Free") : StringExtensions::FormatNumber(_outfitData->Price));
     currencyImage->SetSprite(IsFree() ? CurrencyController::Instance()->FreeAdsIcon() : _gems->Icon);
     OnVideoAvailableStateChanged();
 }

@@ -19,12 +19,13 @@ void SkateLockedController::Describe(Type<SkateLockedController>& type) {
     type.Field("lockedText", &SkateLockedController::lockedText).Required();
     type.Field("iconImage", &SkateLockedController::iconImage).Required();
     type.Field("lockedAlpha", &SkateLockedController::lockedAlpha);
+    type.Method("ShowUnlockLevel", &SkateLockedController::ShowUnlockLevel);
 }
 
 void SkateLockedController::OnCreate() {
     unlockLevel = SportsSO::Instance()->Item(SportsSO::SkateID)->UnlocksAfterLegLevel;
     ApplyLock();
-    lockedText->SetText(Format(Localized("LEVEL {0}"), unlockLevel));
+    ShowUnlockLevel();
     EventManager::Instance()->RegisterForEvent<int>(events::OnChangeCharacterLegsLevel,
                                                     {this, &SkateLockedController::ApplyLock});
 }
@@ -32,6 +33,10 @@ void SkateLockedController::OnCreate() {
 void SkateLockedController::OnDestroy() {
     EventManager::UnRegisterForEvent<int>(events::OnChangeCharacterLegsLevel,
                                           {this, &SkateLockedController::ApplyLock});
+}
+
+void SkateLockedController::ShowUnlockLevel() {
+    lockedText->SetText(Format(Localized("LEVEL {0}"), unlockLevel));
 }
 
 void SkateLockedController::ApplyLock() {

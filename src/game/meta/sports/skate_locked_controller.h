@@ -14,6 +14,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
 
+    void ShowUnlockLevel();
     void ApplyLock();
 
     Ref<Toggle> toggle;

@@ -5,7 +5,6 @@
 
 namespace game {
 
-class PlayerSpeedController;
 class UpgradeData;
 
 /// The boost. A bar fills, with time or with taps; once it is full and fired, it runs down while the

@@ -13,6 +13,7 @@ public:
     static void Describe(Type<HapticLoop>& type) {
         type.Field("hapticLoopTime", &HapticLoop::hapticLoopTime);
         type.Field("type", &HapticLoop::type);
+        type.Field("timer", &HapticLoop::timer);
     }
 
 private:

@@ -115,6 +115,26 @@ TEST_F(PowerUps, TheMagnetTakesNoLegFromThePayout) {
     EXPECT_EQ(Balance() - before, 7 * CurrentSport().LegsData->Price());
 }
 
+TEST_F(PowerUps, ThePayoutEndsTheCanonOrItsOfferAndPaysForEveryLegThrown) {
+    for (const bool taken : {false, true}) {
+        Restart();
+        Load("[]");
+        Raise("PowerUps/OnRoomOnBoard");
+        ASSERT_TRUE(FindObject("CanonOffer(Clone)"));
+        if (taken) Take();
+        Play(1.3f);
+        const int before = Balance();
+        Raise(events::OnStartBoardPayout);
+        EXPECT_FALSE(FindObject("CanonOffer(Clone)"));
+        Take();
+        Play(90);
+        Raise(events::OnBoardFull);
+        EXPECT_FALSE(FindObject("MagnetOffer(Clone)"));
+        EXPECT_EQ(Levels(), "............");
+        EXPECT_EQ(Balance() - before, (taken ? 3 : 0) * CurrentSport().LegsData->Price());
+    }
+}
+
 TEST_F(PowerUps, APlainBagPaysItsFixedReward) {
     Load("[]");
     AddFile("resources/PlainBags.yaml",

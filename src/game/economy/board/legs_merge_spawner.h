@@ -47,6 +47,8 @@ public:
     /// Merges one pair after another until it is stopped.
     void MergeAllOnBoardForTime(float time, TimePowerUpController& timePowerUpController);
     void StopMergeAllOnBoardForTime() { _stopMergeAll = true; }
+    /// Stops the one that is running, withdraws the one on offer, and offers no more in this scene.
+    void EndPowerUps();
 
     /// Pays one leg every `payoutDelay` seconds, and calls back a second after the last.
     void StartCellsPayout(float payoutDelay, Handler<> callback = {});

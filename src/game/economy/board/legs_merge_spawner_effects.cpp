@@ -63,6 +63,13 @@ void LegsMergeSpawner::MergeAllOnBoardForTime(float /*time*/, TimePowerUpControl
     _mergeRoutine = KeepMerging().Start();
 }
 
+void LegsMergeSpawner::EndPowerUps() {
+    _powerUpsSpawner.value().End();
+    // At once, or the leg in flight could be dragged again when it lands.
+    _fullBoardRoutine.Stop();
+    StopMergeAllOnBoardForTime();
+}
+
 Task LegsMergeSpawner::KeepMerging() {
     while (!_stopMergeAll) {
         for (const Ref<BoardCell> from : gridCells) {

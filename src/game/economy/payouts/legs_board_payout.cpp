@@ -29,8 +29,7 @@ void LegsBoardPayout::Payout() {
     if (const auto hud = WindowManager::GetWindow<WindowMainGameplay>()) hud->FadeAwayCanvasGroup();
     LegsMergeSpawner& board = *LegsMergeSpawner::Instance();
     // The magnet would merge away legs that wait for their turn, and the canon's would go unpaid.
-    board.StopMergeAllOnBoardForTime();
-    board.StopFullBoardForTime();
+    board.EndPowerUps();
     board.StartCellsPayout(payoutDelay, {this, &LegsBoardPayout::OnPayoutFinished});
 }
 

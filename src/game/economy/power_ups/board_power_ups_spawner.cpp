@@ -38,6 +38,15 @@ BoardPowerUpsSpawner::BoardPowerUpsSpawner(std::vector<Ref<BoardCell>> gridCells
     }
 }
 
+void BoardPowerUpsSpawner::End() {
+    _ended = true;
+    RemoveGift();
+    const Ref<BoardPowerUpBase> powerUp = std::exchange(_powerUp, nullptr);
+    if (!powerUp) return;
+    if (powerUp->Active) powerUp->Deactivate();
+    powerUp->DeactivateInstance();
+}
+
 void BoardPowerUpsSpawner::Clear() {
     _activeCell = nullptr;
     *_activeCellTimer = 0;
@@ -78,7 +87,7 @@ void BoardPowerUpsSpawner::TryExpireOffer() {
 }
 
 void BoardPowerUpsSpawner::SpawnPowerUp(Ref<BoardPowerUpBase> powerUp) {
-    if (_powerUp || !Data().UnlockedPowerUps()) return;
+    if (_ended || _powerUp || !Data().UnlockedPowerUps()) return;
     const bool isOnBoarding = !Data().OnBoardingDone();
     if (powerUp && (isOnBoarding || _triggerTimer > 0)) return;
     if (!isOnBoarding && !AdsManager::RewardedVideoAvailable()) return;

@@ -22,6 +22,8 @@ public:
     /// Without a power-up, the data picks one. Refused while another is on offer or running.
     void SpawnPowerUp(Ref<BoardPowerUpBase> powerUp = {});
     void OnBoardPowerUpGiftClicked();
+    /// Ends the power-up that is running or on offer, and refuses all further ones.
+    void End();
     /// For the owner to call when it is destroyed.
     void Clear();
 
@@ -47,6 +49,7 @@ private:
     std::vector<Ref<BoardPowerUpBase>> _powerUps;
     Ref<BoardPowerUpBase> _powerUp;  ///< On offer or running.
     Ref<BoardCell> _activeCell;
+    bool _ended = false;
     float _triggerTimer = 0;  ///< Trigger events are refused while it is above 0.
 };
 

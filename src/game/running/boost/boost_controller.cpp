@@ -40,7 +40,9 @@ void BoostController::OnCreate() {
 
 void BoostController::OnStart() {
     EventManager::Instance()->RaiseEvent<float>(events::OnUpdateBoostBar, 0);
-    _boostMultiplier = Stored().GetFloat(MultiplierKey, _boostMultiplier);
+    constexpr float ImplausibleMultiplier = 50;
+    const float stored = Stored().GetFloat(MultiplierKey, _boostMultiplier);
+    if (stored > 0 && stored < ImplausibleMultiplier) _boostMultiplier = stored;
 }
 
 void BoostController::OnUpdate() {

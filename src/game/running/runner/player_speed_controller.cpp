@@ -68,6 +68,13 @@ Task PlayerSpeedController::SetUp() {
     onInitialized.Invoke();
 }
 
+float PlayerSpeedController::DataSpeed() {
+    // Far beyond this, the road could not be laid as fast as it is run.
+    constexpr float Implausible = 500;
+    const float speed = Stored().GetFloat(Key(), initialSpeed);
+    return std::abs(speed) < Implausible ? speed : initialSpeed;
+}
+
 void PlayerSpeedController::SetSpeed(float dataSpeed) {
     SetDataSpeed(dataSpeed);
     SetSpeedWithoutUpgrades(_baseSpeed + dataSpeed);

@@ -20,7 +20,8 @@ public:
 
     /// Where the worn leg's speed is stored.
     const std::string& Key();
-    float DataSpeed() { return Stored().GetFloat(Key(), initialSpeed); }
+    /// A stored speed that no leg could have counts as none.
+    float DataSpeed();
     void SetDataSpeed(float dataSpeed) { Stored().SetFloat(Key(), dataSpeed); }
     bool NewSpeedIsLarger(float dataSpeed) { return DataSpeed() < dataSpeed; }
 

@@ -1,0 +1,124 @@
+// Whatever has happened to the stored progress, every scene plays without an error and the rest of the
+// progress stays.
+#include <climits>
+#include <fstream>
+
+#include "engine/content/project.h"
+#include "engine/storage/files.h"
+#include "game/game_types.h"
+#include "support/game_test.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+enum class Harm { Negative, Huge, OtherType, Garbage };
+constexpr std::array Harms{Harm::Negative, Harm::Huge, Harm::OtherType, Harm::Garbage};
+
+/// What play never lowers.
+constexpr std::array KeptKeys{"CashTotal", "Gems", "Cups", "LegLevel", "SkateLegLevel", "LastLevelOnBoardRunner", "Wizard-BOUGHT"};
+
+class Damage : public EngineTest {
+protected:
+    Damage() {
+        std::ifstream script(ProjectFolder() / "tests/hardship/late_game.drive");
+        std::string command, type, key, value;
+        while (script >> command >> type >> key && std::getline(script >> std::ws, value)) {
+            if (command != "store") continue;
+            _keys[key] = type == "int"     ? StoredSettings::Value(std::stoi(value))
+                         : type == "float" ? StoredSettings::Value(std::stof(value))
+                                           : StoredSettings::Value(value);
+        }
+    }
+
+    static void Store(const std::string& key, const StoredSettings::Value& value) {
+        if (const int* whole = std::get_if<int>(&value)) Stored().SetInt(key, *whole);
+        if (const float* number = std::get_if<float>(&value)) Stored().SetFloat(key, *number);
+        if (const auto* text = std::get_if<std::string>(&value)) Stored().SetString(key, *text);
+    }
+
+    static StoredSettings::Value Harmed(const StoredSettings::Value& value, Harm harm) {
+        using Values = std::array<StoredSettings::Value, Harms.size()>;
+        const std::array<Values, 3> byType{
+            Values{-7, INT_MAX, "seven", INT_MIN},
+            Values{-7.0f, 3e38f, 7, INFINITY},
+            Values{"-7", "99999999999999999999", 7, "[{\"\xFF\\"},
+        };
+        return byType[value.index()][static_cast<int>(harm)];
+    }
+
+    void StoreLateGame() {
+        Kill();
+        Stored().DeleteAll();
+        for (const auto& [key, value] : _keys) Store(key, value);
+    }
+
+    void PlayEveryScene(float seconds) {
+        StartGame();
+        for (const std::string& scene : Project::Current().scenes) {
+            Scenes::LoadNow(scene);
+            Play(seconds);
+            EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << scene;
+        }
+    }
+
+    void ExpectProgressKept(std::string_view except = {}) {
+        for (const char* key : KeptKeys) {
+            if (key == except) continue;
+            EXPECT_GE(Stored().GetInt(key), std::get<int>(_keys.at(key))) << key;
+        }
+    }
+
+    std::map<std::string, StoredSettings::Value> _keys;
+};
+
+TEST_F(Damage, ToAnyFileOfTheDataFolder) {
+    StoreLateGame();
+    StartGame();
+    Play(1);
+    runtime->Quit();
+    runtime.reset();
+    std::map<fs::path, std::string> files;
+    for (const auto& entry : fs::directory_iterator(setup.dataFolder)) files[entry] = ReadFile(entry).value();
+    ASSERT_GE(files.size(), 3);
+
+    RandomSource random;
+    for (const auto& [path, bytes] : files) {
+        std::string noise = bytes;
+        for (char& byte : noise) byte = static_cast<char>(random.Bits());
+        for (const std::string& damaged : {bytes.substr(0, bytes.size() / 2), std::string(bytes.size(), '\0'), noise}) {
+            SCOPED_TRACE(path);
+            runtime.reset();
+            for (const auto& [other, sound] : files) ReplaceFile(other, other == path ? damaged : sound);
+            Kill();
+            PlayEveryScene(0.1f);
+            ExpectProgressKept();
+        }
+    }
+}
+
+TEST_F(Damage, ToEveryKeyAtOnce) {
+    for (const Harm harm : Harms) {
+        SCOPED_TRACE(EnumName(harm));
+        StoreLateGame();
+        for (const auto& [key, value] : _keys) Store(key, Harmed(value, harm));
+        PlayEveryScene(3);
+    }
+}
+
+/// Too long for every change; scripts/soak runs it.
+TEST_F(Damage, DISABLED_ToEachKeyAlone) {
+    for (const auto& [key, value] : _keys) {
+        for (const Harm harm : Harms) {
+            SCOPED_TRACE(fmt::format("{} {}", key, EnumName(harm)));
+            StoreLateGame();
+            Store(key, Harmed(value, harm));
+            PlayEveryScene(8);
+            ExpectProgressKept(key);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -17,7 +17,8 @@ enum class Harm { Negative, Huge, OtherType, Garbage };
 constexpr std::array Harms{Harm::Negative, Harm::Huge, Harm::OtherType, Harm::Garbage};
 
 /// What play never lowers.
-constexpr std::array KeptKeys{"CashTotal", "Gems", "Cups", "LegLevel", "SkateLegLevel", "LastLevelOnBoardRunner", "Wizard-BOUGHT"};
+constexpr std::array KeptKeys{
+    "CashTotal", "Gems", "Cups", "LegLevel", "SkateLegLevel", "LastLevelOnBoardRunner", "Wizard-BOUGHT"};
 
 class Damage : public EngineTest {
 protected:
@@ -87,7 +88,8 @@ TEST_F(Damage, ToAnyFileOfTheDataFolder) {
     for (const auto& [path, bytes] : files) {
         std::string noise = bytes;
         for (char& byte : noise) byte = static_cast<char>(random.Bits());
-        for (const std::string& damaged : {bytes.substr(0, bytes.size() / 2), std::string(bytes.size(), '\0'), noise}) {
+        for (const std::string& damaged :
+             {bytes.substr(0, bytes.size() / 2), std::string(bytes.size(), '\0'), noise}) {
             SCOPED_TRACE(path);
             runtime.reset();
             for (const auto& [other, sound] : files) ReplaceFile(other, other == path ? damaged : sound);

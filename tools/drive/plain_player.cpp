@@ -12,8 +12,8 @@ using namespace game;
 namespace {
 
 constexpr int FramesToThink = 24;
-constexpr std::array WindowButtons{"CloseNotice", "CloseSettings", "CloseWorld", "CloseTrack", "ClosePopup", "BaseClaim",
-                                   "OpenChest", "Continue", "KeepSport", "Road/Prompt"};
+constexpr std::array WindowButtons{"CloseNotice", "CloseSettings", "CloseWorld", "CloseTrack", "ClosePopup",
+                                   "BaseClaim",   "OpenChest",     "Continue",   "KeepSport",  "Road/Prompt"};
 
 /// The cells whose legs can be picked up.
 std::vector<Ref<BoardCell>> IdleCells() {

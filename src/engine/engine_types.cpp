@@ -9,6 +9,7 @@
 #include "engine/kit/kit_config.h"
 #include "engine/motion/leaning.h"
 #include "engine/motion/moving_character.h"
+#include "engine/physics/collider_button.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/script_types.h"
@@ -23,7 +24,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     RegisterGraphicsTypes(types);
     types.Add<TweenAnimation>();
     types.Add<Animator, AnimatorController, AnimationClip>();
-    types.Add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody>();
+    types.Add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody, ColliderButton>();
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody>();
     types.Add<CharacterMovement, MovingCharacter, RootMotionController, Ladder, Leaning>();
     types.Add<AudioSource, AudioClip, AudioMixer, KitConfig>();

@@ -73,8 +73,10 @@ Comparison::Comparison(Line& line) : _operator(line.Word()), _expected(line.Word
 }
 
 bool Comparison::HoldsFor(const std::string& value) const {
-    // A number may have its unit after it.
-    const auto left = ToNumber(std::string_view(value).substr(0, value.find(' ')));
+    // A number may have its unit after it, and be written as a rank: #12,345.
+    std::string digits = value.substr(0, value.find(' '));
+    std::erase_if(digits, [](char letter) { return letter == '#' || letter == ','; });
+    const auto left = ToNumber(digits);
     const auto right = ToNumber(_expected);
     const Order asTexts = value == _expected ? Order::equivalent : Order::unordered;
     return Operators.at(_operator)(left && right ? *left <=> *right : asTexts);

@@ -1,3 +1,10 @@
+#include "game/meta/map/saga_map_controller.h"
+#include "game/meta/map/saga_map_controller_ui.h"
+#include "game/meta/map/saga_map_popup_ui.h"
+#include "game/meta/map/saga_map_locked_controller.h"
+#include "game/meta/leagues/leagues_ui_updater.h"
+#include "game/meta/leagues/league_banner.h"
+#include "game/meta/world_ranking/word_wide_leaderboard_window.h"
 #include "game/game_types.h"
 #include "game/meta/characters/character_selection_controller.h"
 #include "game/meta/characters/character_selection_data.h"
@@ -50,6 +57,9 @@ void RegisterMetaTypes(TypeRegistry& types) {
               GymEnviromentsSO>();
     types.Add<CustomizationWindow, CustomizationSlot, CheckIfOutfitTutorialShouldShow,
               OutfitBuyAvailabilityCheck>();
+    types.Add<SagaMapController, SagaMapButton, SagaMapControllerUI, SagaMapButtonUI, SagaMapPopUp, SagaMapPopupUI, SagaMapLockedController>();
+    types.Add<LeaguesUIUpdater, LeagueBanner>();
+    types.Add<FakeLeaderboardManager, WordWideLeaderboardWindow, WorldLeaderboardEntry>();
 }
 
 }  // namespace game

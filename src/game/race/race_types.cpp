@@ -1,3 +1,5 @@
+#include "game/race/challenge/race_event_ui.h"
+#include "game/race/challenge/race_npc_spawner_on_core_gameplay.h"
 #include "game/game_types.h"
 #include "game/race/data/race_data_so.h"
 #include "game/race/data/race_npc_data_so.h"
@@ -37,6 +39,7 @@ void RegisterRaceTypes(TypeRegistry& types) {
     types.Add<WaitingForPlayersCounter, CountDownTimer, CountdownWindow, EnableCameraOnCountDown>();
     types.Add<RaceLeaderboard, RaceProgressBar, PlayerPositionUI>();
     types.Add<RaceWindow, RaceRewardWindow>();
+    types.Add<RaceNPCSpawnerOnCoreGameplay, RaceEventUI>();
 }
 
 }  // namespace game

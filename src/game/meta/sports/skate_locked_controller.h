@@ -1,30 +1,14 @@
 #pragma once
 
-#include "engine/canvas/widgets.h"
-#include "game/game.h"
+#include "game/meta/sports/sports_so.h"
+#include "game/meta/tutorials/locked_tab.h"
 
 namespace game {
 
-/// Locks the skating tab until the runner wears a high enough leg, and points at it once when it opens.
-class SkateLockedController final : public Component {
-public:
-    static void Describe(Type<SkateLockedController>& type);
-
-private:
-    void OnCreate() override;
-    void OnDestroy() override;
-
-    void ShowUnlockLevel();
-    void ApplyLock();
-
-    Ref<Toggle> toggle;
-    Ref<SceneObject> tutorialArrow;
-    Ref<SceneObject> locked;
-    Ref<RichText> lockedText;
-    Ref<Image> iconImage;
-    float lockedAlpha = 0.25f;
-
-    int unlockLevel = 0;
+/// The lock of the skating tab.
+class SkateLockedController final : public LockedTab {
+    int UnlockLevel() const override { return SportsSO::Instance()->Item(SportsSO::SkateID)->UnlocksAfterLegLevel; }
+    std::string_view ArrowKey() const override { return "SkateUnlockTutorialArrowShouldShow"; }
 };
 
 }  // namespace game

@@ -1,14 +1,12 @@
 #include "game/meta/sports/sport_labels.h"
 
-#include <cctype>
-
+#include "engine/text/letter_case.h"
 #include "game/ui/localization/localization_manager.h"
 
 namespace game {
 
-std::string SportCaption(std::string name) {
-    for (char& letter : name) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return Localized(name);
+std::string SportCaption(std::string_view name) {
+    return Localized(ToUpper(name));
 }
 
 void SportButtonInfo::Describe(Type<SportButtonInfo>& type) {

@@ -6,7 +6,7 @@
 namespace game {
 
 /// A sport's name in capitals, in the player's language.
-std::string SportCaption(std::string name);
+std::string SportCaption(std::string_view name);
 
 /// A button that shows a sport's picture and short name, whenever a script asks it to.
 class SportButtonInfo : public Component {

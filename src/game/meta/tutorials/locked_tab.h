@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/canvas/widgets.h"
+#include "game/game.h"
+
+namespace game {
+
+/// Locks a tab of the bottom bar until the runner wears a high enough leg, and points at it once when
+/// it opens.
+class LockedTab : public Component {
+public:
+    static void Describe(Type<LockedTab>& type);
+
+protected:
+    virtual int UnlockLevel() const = 0;
+    /// The stored setting that is 0 once the arrow has been shown.
+    virtual std::string_view ArrowKey() const = 0;
+    /// Each time that the tab is found to be open.
+    virtual void OnOpen() {}
+
+private:
+    void OnCreate() final;
+    void OnDestroy() final;
+
+    void ShowUnlockLevel();
+    void ApplyLock();
+
+    Ref<Toggle> toggle;
+    Ref<SceneObject> tutorialArrow;
+    Ref<SceneObject> locked;
+    Ref<RichText> lockedText;
+    Ref<Image> iconImage;
+    float lockedAlpha = 0.25f;
+
+    int unlockLevel = 0;
+};
+
+}  // namespace game

@@ -1,10 +1,3 @@
-#include "game/meta/map/saga_map_controller.h"
-#include "game/meta/map/saga_map_controller_ui.h"
-#include "game/meta/map/saga_map_popup_ui.h"
-#include "game/meta/map/saga_map_locked_controller.h"
-#include "game/meta/leagues/leagues_ui_updater.h"
-#include "game/meta/leagues/league_banner.h"
-#include "game/meta/world_ranking/word_wide_leaderboard_window.h"
 #include "game/game_types.h"
 #include "game/meta/characters/character_selection_controller.h"
 #include "game/meta/characters/character_selection_data.h"
@@ -19,7 +12,13 @@
 #include "game/meta/gym/gym_mgr.h"
 #include "game/meta/gym/gym_time_reward.h"
 #include "game/meta/gym/timed_payment.h"
+#include "game/meta/leagues/league_banner.h"
 #include "game/meta/leagues/leagues_names_database.h"
+#include "game/meta/leagues/leagues_ui_updater.h"
+#include "game/meta/map/saga_map_controller.h"
+#include "game/meta/map/saga_map_controller_ui.h"
+#include "game/meta/map/saga_map_locked_controller.h"
+#include "game/meta/map/saga_map_popup_ui.h"
 #include "game/meta/outfits/outfits_and_props_selector.h"
 #include "game/meta/ranking/flag_image_data.h"
 #include "game/meta/ranking/leaderboard.h"
@@ -36,6 +35,7 @@
 #include "game/meta/tutorials/activators.h"
 #include "game/meta/tutorials/button_tutorial_base.h"
 #include "game/meta/tutorials/relays.h"
+#include "game/meta/world_ranking/word_wide_leaderboard_window.h"
 
 namespace game {
 
@@ -57,7 +57,8 @@ void RegisterMetaTypes(TypeRegistry& types) {
               GymEnviromentsSO>();
     types.Add<CustomizationWindow, CustomizationSlot, CheckIfOutfitTutorialShouldShow,
               OutfitBuyAvailabilityCheck>();
-    types.Add<SagaMapController, SagaMapButton, SagaMapControllerUI, SagaMapButtonUI, SagaMapPopUp, SagaMapPopupUI, SagaMapLockedController>();
+    types.Add<SagaMapController, SagaMapButton, SagaMapControllerUI, SagaMapButtonUI, SagaMapPopUp,
+              SagaMapPopupUI, SagaMapLockedController>();
     types.Add<LeaguesUIUpdater, LeagueBanner>();
     types.Add<FakeLeaderboardManager, WordWideLeaderboardWindow, WorldLeaderboardEntry>();
 }

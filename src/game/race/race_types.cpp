@@ -1,6 +1,6 @@
+#include "game/game_types.h"
 #include "game/race/challenge/race_event_ui.h"
 #include "game/race/challenge/race_npc_spawner_on_core_gameplay.h"
-#include "game/game_types.h"
 #include "game/race/data/race_data_so.h"
 #include "game/race/data/race_npc_data_so.h"
 #include "game/race/racers/character_direction_follow.h"

@@ -31,7 +31,8 @@ bool CanEnterCurrentRace() {
 
 void LeaguesUIUpdater::Describe(Type<LeaguesUIUpdater>& type) {
     type.Field("buttonImage", &LeaguesUIUpdater::buttonImage).Required();
-    type.Field("arrowTutorialForOpenPopupButton", &LeaguesUIUpdater::arrowTutorialForOpenPopupButton).Required();
+    type.Field("arrowTutorialForOpenPopupButton", &LeaguesUIUpdater::arrowTutorialForOpenPopupButton)
+        .Required();
     type.Field("buttonMedalImage", &LeaguesUIUpdater::buttonMedalImage).Required();
     type.Field("buttonLeagueNameText", &LeaguesUIUpdater::buttonLeagueNameText).Required();
     type.Field("buttonBeatRaceText", &LeaguesUIUpdater::buttonBeatRaceText).Required();
@@ -57,20 +58,25 @@ void LeaguesUIUpdater::OnCreate() {
 
     EventManager& bus = *EventManager::Instance();
     bus.RegisterForEvent(events::StartGamePlay, {this, &LeaguesUIUpdater::UpdateInfo});
-    bus.RegisterForEvent<int>(events::OnChangeCharacterLegsLevel, {this, &LeaguesUIUpdater::OnLegLevelChanged});
+    bus.RegisterForEvent<int>(events::OnChangeCharacterLegsLevel,
+                              {this, &LeaguesUIUpdater::OnLegLevelChanged});
     UpdateInfo();
-    arrowTutorialForOpenPopupButton->SetExternalValidation(
-        [] { return RaceDataSO::Instance()->CurrentTrackIndex() == TrackWithArrow && CanEnterCurrentRace(); });
+    arrowTutorialForOpenPopupButton->SetExternalValidation([] {
+        return RaceDataSO::Instance()->CurrentTrackIndex() == TrackWithArrow && CanEnterCurrentRace();
+    });
 }
 
 void LeaguesUIUpdater::OnStart() {
-    const auto check = [icon = newRaceAvailableIcon] { Extensions::TrySetActive(icon, CanEnterCurrentRace()); };
+    const auto check = [icon = newRaceAvailableIcon] {
+        Extensions::TrySetActive(icon, CanEnterCurrentRace());
+    };
     ActionScheduler::Instance()->LoadRepeatingAction(CheckForRace, check, CheckInterval);
 }
 
 void LeaguesUIUpdater::OnDestroy() {
     EventManager::UnRegisterForEvent(events::StartGamePlay, {this, &LeaguesUIUpdater::UpdateInfo});
-    EventManager::UnRegisterForEvent<int>(events::OnChangeCharacterLegsLevel, {this, &LeaguesUIUpdater::OnLegLevelChanged});
+    EventManager::UnRegisterForEvent<int>(events::OnChangeCharacterLegsLevel,
+                                          {this, &LeaguesUIUpdater::OnLegLevelChanged});
     if (const auto scheduler = ActionScheduler::Instance()) scheduler->CancelRepeatingAction(CheckForRace);
 }
 
@@ -93,7 +99,8 @@ void LeaguesUIUpdater::UpdateInfo() {
     Extensions::TrySetSprite(rewardIcon, CurrencyController::Instance()->GetCurrency(currency)->Icon);
 
     const bool canEnter = CanEnterCurrentRace();
-    suggestedLegLevelText->SetText(canEnter ? "" : Format(Localized("Unlock at LVL:{0}"), track.EntryLegLevel));
+    suggestedLegLevelText->SetText(canEnter ? ""
+                                            : Format(Localized("Unlock at LVL:{0}"), track.EntryLegLevel));
     suggestedLegLevelText->GetObject().Parent()->SetActive(!canEnter);
     raceButton->SetInteractable(canEnter);
     RebuildLayout(popupPanel->GetObject());
@@ -101,7 +108,8 @@ void LeaguesUIUpdater::UpdateInfo() {
 
 void LeaguesUIUpdater::OnLegLevelChanged(int legLevel) {
     OfferArrow().Start();
-    const bool hasButton = RaceDataSO::Instance()->ValidateRaceShowLevel(legLevel) && CurrentSport().ID == sportID;
+    const bool hasButton =
+        RaceDataSO::Instance()->ValidateRaceShowLevel(legLevel) && CurrentSport().ID == sportID;
     if (shownFirstTime.empty() || Stored().HasKey(shownFirstTime)) {
         buttonImage->GetObject().SetActive(hasButton);
     } else if (hasButton) {

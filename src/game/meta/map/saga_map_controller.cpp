@@ -50,7 +50,8 @@ void SagaMapController::Populate() {
         place.x += Sway * std::cos(place.z);
         _mapButtons.push_back(Instantiate(activeRace, place, first.Rotation(), first.Parent()));
     }
-    for (int i = 0; i < std::ssize(_mapButtons); ++i) _mapButtons[i]->GetObject().SetName(fmt::format("Node{}", i + 1));
+    for (int i = 0; i < std::ssize(_mapButtons); ++i)
+        _mapButtons[i]->GetObject().SetName(fmt::format("Node{}", i + 1));
 }
 
 void SagaMapController::SpawnTracks() {
@@ -82,7 +83,8 @@ void SagaMapController::PlaceBoss(SagaMapButton& node) {
     _isLeft = !_isLeft;
 
     // Here it only stands and poses: what it has for racing goes.
-    if (const auto follower = boss.GetComponentInChildren<PositionConstraint>()) follower->GetObject().SetActive(false);
+    if (const auto follower = boss.GetComponentInChildren<PositionConstraint>())
+        follower->GetObject().SetActive(false);
     if (const auto label = boss.GetComponent<CompetitorUI>()) label->SetActiveUI(false);
     if (const auto body = boss.GetComponent<Collider>()) body->DestroyComponent();
 
@@ -96,7 +98,8 @@ void SagaMapController::PlaceBoss(SagaMapButton& node) {
 void SagaMapController::ApplyBossMaterial(MeshRenderer& renderer) const {
     if (!bossMaterial) return DebugLog::Error("New Shader is not assigned.");
     std::unique_ptr<Material> copy = bossMaterial->Copy();
-    if (const Ref<Material> replaced = renderer.SharedMaterial()) copy->SetMainTexture(replaced->MainTexture());
+    if (const Ref<Material> replaced = renderer.SharedMaterial())
+        copy->SetMainTexture(replaced->MainTexture());
     renderer.SetOwnMaterial(std::move(copy));
 }
 

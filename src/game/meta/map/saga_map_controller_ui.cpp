@@ -12,7 +12,6 @@ constexpr int LevelsPerPlaceholder = 20;
 /// So many nodes are in sight without scrolling.
 constexpr int NodesAtBottom = 2;
 
-
 }  // namespace
 
 void SagaMapControllerUI::Describe(Type<SagaMapControllerUI>& type) {
@@ -83,7 +82,8 @@ Task SagaMapControllerUI::RewardSequence() {
     co_await Seconds(SagaMapNode::SecondsAfterPayout);
 
     window->SetEnabled(true);
-    for (std::size_t i = 0; i < _mapButtons.size(); ++i) EventManager::Instance()->RaiseEvent(events::OnRankingChanged);
+    for (std::size_t i = 0; i < _mapButtons.size(); ++i)
+        EventManager::Instance()->RaiseEvent(events::OnRankingChanged);
 }
 
 }  // namespace game

@@ -25,7 +25,8 @@ void SagaMapNode::Describe(Type<SagaMapNode>& type) {
 }
 
 void SagaMapNode::OnCreate() {
-    EventManager::Instance()->RegisterForEvent(events::SagaMapDoUnlockAnimations, {this, &SagaMapNode::Unlock});
+    EventManager::Instance()->RegisterForEvent(events::SagaMapDoUnlockAnimations,
+                                               {this, &SagaMapNode::Unlock});
 }
 
 void SagaMapNode::OnDestroy() {

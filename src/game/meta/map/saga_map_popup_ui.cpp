@@ -50,13 +50,16 @@ void SagaMapPopupUI::Describe(Type<SagaMapPopupUI>& type) {
 
 void SagaMapPopupUI::OnCreate() {
     EventManager& bus = *EventManager::Instance();
-    bus.RegisterForEvent<TrackRef>(events::UpdateTrackDetailsSagaMapPopup, {this, &SagaMapPopupUI::UpdateInfo});
+    bus.RegisterForEvent<TrackRef>(events::UpdateTrackDetailsSagaMapPopup,
+                                   {this, &SagaMapPopupUI::UpdateInfo});
     bus.RegisterForEvent<Ref<LegsSelector>>(events::UpdateLegsSagaMapPopup, {this, &SagaMapPopupUI::AddLegs});
 }
 
 void SagaMapPopupUI::OnDestroy() {
-    EventManager::UnRegisterForEvent<TrackRef>(events::UpdateTrackDetailsSagaMapPopup, {this, &SagaMapPopupUI::UpdateInfo});
-    EventManager::UnRegisterForEvent<Ref<LegsSelector>>(events::UpdateLegsSagaMapPopup, {this, &SagaMapPopupUI::AddLegs});
+    EventManager::UnRegisterForEvent<TrackRef>(events::UpdateTrackDetailsSagaMapPopup,
+                                               {this, &SagaMapPopupUI::UpdateInfo});
+    EventManager::UnRegisterForEvent<Ref<LegsSelector>>(events::UpdateLegsSagaMapPopup,
+                                                        {this, &SagaMapPopupUI::AddLegs});
 }
 
 void SagaMapPopupUI::UpdateInfo(const TrackData& track) {
@@ -75,7 +78,8 @@ void SagaMapPopupUI::UpdateInfo(const TrackData& track) {
 
 void SagaMapPopupUI::AddLegs(Ref<LegsSelector> legs) {
     if (!legsSpawnPoint) return;
-    if (const SceneObject& stand = legsSpawnPoint->GetObject(); stand.ChildCount() > 0) stand.Child(0).Destroy();
+    if (const SceneObject& stand = legsSpawnPoint->GetObject(); stand.ChildCount() > 0)
+        stand.Child(0).Destroy();
     Transform& view = legs->GetTransform();
     view.SetParent(legsSpawnPoint, false);
     view.SetLocalPosition(Vec3(0));
@@ -94,7 +98,8 @@ void SagaMapPopupUI::ShowReward(const TrackData& track) const {
 
 void SagaMapPopupUI::ShowSkulls(const TrackData& track) const {
     bossSkullsPanel->SetActive(track.IsBossRace());
-    for (int i = 0; i < std::ssize(bossSkulls); ++i) bossSkulls[i]->GetObject().SetActive(i < track.BossSkullsDifficultyQty);
+    for (int i = 0; i < std::ssize(bossSkulls); ++i)
+        bossSkulls[i]->GetObject().SetActive(i < track.BossSkullsDifficultyQty);
 }
 
 void SagaMapPopupUI::ShowSuggestedLeg(const TrackData& track) const {

@@ -7,7 +7,9 @@ namespace game {
 
 /// The lock of the skating tab.
 class SkateLockedController final : public LockedTab {
-    int UnlockLevel() const override { return SportsSO::Instance()->Item(SportsSO::SkateID)->UnlocksAfterLegLevel; }
+    int UnlockLevel() const override {
+        return SportsSO::Instance()->Item(SportsSO::SkateID)->UnlocksAfterLegLevel;
+    }
     std::string_view ArrowKey() const override { return "SkateUnlockTutorialArrowShouldShow"; }
 };
 

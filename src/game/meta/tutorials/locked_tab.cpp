@@ -26,8 +26,7 @@ void LockedTab::OnCreate() {
 }
 
 void LockedTab::OnDestroy() {
-    EventManager::UnRegisterForEvent<int>(events::OnChangeCharacterLegsLevel,
-                                          {this, &LockedTab::ApplyLock});
+    EventManager::UnRegisterForEvent<int>(events::OnChangeCharacterLegsLevel, {this, &LockedTab::ApplyLock});
 }
 
 void LockedTab::ShowUnlockLevel() {

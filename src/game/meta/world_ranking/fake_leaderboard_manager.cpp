@@ -27,11 +27,13 @@ public:
         : _firstRow(firstRow),
           _firstLevel(firstLevel),
           _fall(static_cast<float>(lastLevel - firstLevel) / static_cast<float>(std::max(rows, 1))) {
-        for (int level = 0; level <= firstLevel; ++level) _badges.push_back(&LegLevelBadgeData::Instance()->GetBadge(level));
+        for (int level = 0; level <= firstLevel; ++level)
+            _badges.push_back(&LegLevelBadgeData::Instance()->GetBadge(level));
     }
 
     FakeLeaderboardManager::LeaderboardEntry Make(int row, int trophies) {
-        const int even = RoundToInt(static_cast<float>(_firstLevel) + _fall * static_cast<float>(row - _firstRow));
+        const int even =
+            RoundToInt(static_cast<float>(_firstLevel) + _fall * static_cast<float>(row - _firstRow));
         const int level = std::clamp(even + _random.Range(-1, 1), 1, _firstLevel);
         return {.Rank = row + 1,
                 .Trophies = trophies,
@@ -71,8 +73,9 @@ void FakeLeaderboardManager::Describe(Type<FakeLeaderboardManager>& type) {
 }
 
 int FakeLeaderboardManager::TotalPlayers() const {
-    const int total = Stored().HasKey(TotalPlayersKey) ? Stored().GetInt(TotalPlayersKey)
-                                                       : Random().Range(minFakeTotalPlayerCount, maxFakeTotalPlayerCount);
+    const int total = Stored().HasKey(TotalPlayersKey)
+                          ? Stored().GetInt(TotalPlayersKey)
+                          : Random().Range(minFakeTotalPlayerCount, maxFakeTotalPlayerCount);
     return Clamp(total, 0, maxTotalPlayerCount);
 }
 
@@ -81,7 +84,8 @@ void FakeLeaderboardManager::SetTotalPlayers(int total) {
 }
 
 void FakeLeaderboardManager::OnCreate() {
-    EventManager::Instance()->RegisterForEvent(events::UpdateWorldWideLeaderboard, {this, &FakeLeaderboardManager::OnPlayerActive});
+    EventManager::Instance()->RegisterForEvent(events::UpdateWorldWideLeaderboard,
+                                               {this, &FakeLeaderboardManager::OnPlayerActive});
 }
 
 void FakeLeaderboardManager::OnStart() {
@@ -89,21 +93,26 @@ void FakeLeaderboardManager::OnStart() {
     SetTotalPlayers(TotalPlayers() + growth);
     _fakeTotalPlayerCount = TotalPlayers();
     EventManager& bus = *EventManager::Instance();
-    bus.RaiseEvent<std::string>(events::OnTotalFakePlayersUpdated,
-                                Format(Localized(disclaimerText), leaderboardDisplaySize, _fakeTotalPlayerCount));
+    bus.RaiseEvent<std::string>(
+        events::OnTotalFakePlayersUpdated,
+        Format(Localized(disclaimerText), leaderboardDisplaySize, _fakeTotalPlayerCount));
 
     const auto mark = [self = Ref(this)] {
         if (self) self->_shouldUpdate = true;
     };
     ActionScheduler::Instance()->LoadRepeatingAction(RefreshAction, mark, RefreshInterval);
-    CurrencyController::Instance()->GetCurrency<Cups>()->OnChanged.AddListener({this, &FakeLeaderboardManager::OnCupsAdded});
-    bus.RegisterForEvent(events::OnChangeCharacterLegsLevel, {this, &FakeLeaderboardManager::OnLegLeveChanged});
+    CurrencyController::Instance()->GetCurrency<Cups>()->OnChanged.AddListener(
+        {this, &FakeLeaderboardManager::OnCupsAdded});
+    bus.RegisterForEvent(events::OnChangeCharacterLegsLevel,
+                         {this, &FakeLeaderboardManager::OnLegLeveChanged});
     BuildFirstList().Start();
 }
 
 void FakeLeaderboardManager::OnDestroy() {
-    EventManager::UnRegisterForEvent(events::UpdateWorldWideLeaderboard, {this, &FakeLeaderboardManager::OnPlayerActive});
-    EventManager::UnRegisterForEvent(events::OnChangeCharacterLegsLevel, {this, &FakeLeaderboardManager::OnLegLeveChanged});
+    EventManager::UnRegisterForEvent(events::UpdateWorldWideLeaderboard,
+                                     {this, &FakeLeaderboardManager::OnPlayerActive});
+    EventManager::UnRegisterForEvent(events::OnChangeCharacterLegsLevel,
+                                     {this, &FakeLeaderboardManager::OnLegLeveChanged});
     if (const auto wallet = CurrencyController::Instance())
         wallet->GetCurrency<Cups>()->OnChanged.RemoveListener({this, &FakeLeaderboardManager::OnCupsAdded});
 }
@@ -125,7 +134,8 @@ void FakeLeaderboardManager::OnPlayerActive() {
 
 void FakeLeaderboardManager::CalculatePlayerPosition() {
     const int trophies = CurrencyController::Instance()->GetCurrency<Cups>()->Current();
-    const float share = static_cast<float>(trophies - minTrophies) / static_cast<float>(maxTrophies - minTrophies);
+    const float share =
+        static_cast<float>(trophies - minTrophies) / static_cast<float>(maxTrophies - minTrophies);
     const std::int64_t fromBottom = ToInt(share * static_cast<float>(_fakeTotalPlayerCount - 1) + 1);
     const int jitter = Random().Range(minRandomRankAdjustment, maxRandomRankAdjustment);
     _playerRank = std::max(0, _fakeTotalPlayerCount - std::max(1, Saturate(fromBottom + jitter)));

@@ -62,7 +62,8 @@ private:
     int maxTrophiesDifference = 4;
     std::string disclaimerText = "Showing {0} out of {1:N0} total Players";
 
-    std::shared_ptr<std::vector<LeaderboardEntry>> leaderboardEntries = std::make_shared<std::vector<LeaderboardEntry>>();
+    std::shared_ptr<std::vector<LeaderboardEntry>> leaderboardEntries =
+        std::make_shared<std::vector<LeaderboardEntry>>();
     int _playerRank = 0;  ///< How many are above the player.
     int _fakeTotalPlayerCount = 0;
     LeaderboardEntry _playerEntry;
@@ -77,9 +78,11 @@ namespace events {
 /// Asks for the list to be brought up to date.
 inline constexpr std::string_view UpdateWorldWideLeaderboard = "WorldWideLeaderboard/Update";
 /// The line under the list, as a text.
-inline constexpr std::string_view OnTotalFakePlayersUpdated = "WorldWideLeaderboard/OnTotalFakePlayersUpdated";
+inline constexpr std::string_view OnTotalFakePlayersUpdated =
+    "WorldWideLeaderboard/OnTotalFakePlayersUpdated";
 /// The `FakeLeaderboardManager::Entries`.
-inline constexpr std::string_view OnWorldWideLeaderboardInfo = "WorldWideLeaderboard/OnWorldWideLeaderboardInfo";
+inline constexpr std::string_view OnWorldWideLeaderboardInfo =
+    "WorldWideLeaderboard/OnWorldWideLeaderboardInfo";
 /// The player's row, as an int.
 inline constexpr std::string_view PlayerIndexUpdated = "WorldWideLeaderboard/PlayerIndexUpdated";
 

@@ -27,15 +27,18 @@ void WordWideLeaderboardWindow::Describe(Type<WordWideLeaderboardWindow>& type) 
 void WordWideLeaderboardWindow::Initialize() {
     WindowBaseAnimated::Initialize();
     EventManager& bus = *EventManager::Instance();
-    bus.RegisterForEvent<std::string>(events::OnTotalFakePlayersUpdated, {this, &Window::OnTotalPlayersUpdated});
+    bus.RegisterForEvent<std::string>(events::OnTotalFakePlayersUpdated,
+                                      {this, &Window::OnTotalPlayersUpdated});
     bus.RegisterForEvent<Entries>(events::OnWorldWideLeaderboardInfo, {this, &Window::UpdateLeaderboard});
     bus.RegisterForEvent<int>(events::PlayerIndexUpdated, {this, &Window::UpdatePlayerIndex});
     scroller->SetSource(this);
 }
 
 void WordWideLeaderboardWindow::OnDestroy() {
-    EventManager::UnRegisterForEvent<std::string>(events::OnTotalFakePlayersUpdated, {this, &Window::OnTotalPlayersUpdated});
-    EventManager::UnRegisterForEvent<Entries>(events::OnWorldWideLeaderboardInfo, {this, &Window::UpdateLeaderboard});
+    EventManager::UnRegisterForEvent<std::string>(events::OnTotalFakePlayersUpdated,
+                                                  {this, &Window::OnTotalPlayersUpdated});
+    EventManager::UnRegisterForEvent<Entries>(events::OnWorldWideLeaderboardInfo,
+                                              {this, &Window::UpdateLeaderboard});
     EventManager::UnRegisterForEvent<int>(events::PlayerIndexUpdated, {this, &Window::UpdatePlayerIndex});
 }
 
@@ -70,7 +73,8 @@ Task WordWideLeaderboardWindow::RestNextFrame() {
 
 Task WordWideLeaderboardWindow::ClimbToPlayer() {
     co_await Frames(2);
-    scroller->JumpToRow(_playerIndex - RowsAbovePlayer, ClimbSeconds, Ease::OutCubic, {this, &Window::BouncePlayerRow});
+    scroller->JumpToRow(_playerIndex - RowsAbovePlayer, ClimbSeconds, Ease::OutCubic,
+                        {this, &Window::BouncePlayerRow});
 }
 
 void WordWideLeaderboardWindow::BouncePlayerRow() const {

@@ -18,7 +18,9 @@ public:
 
     void UpdateLeaderboard(const FakeLeaderboardManager::Entries& entries);
     void UpdatePlayerIndex(int playerIndex) { _playerIndex = playerIndex; }
-    void OnTotalPlayersUpdated(const std::string& totalPlayers) const { disclaimerText->SetText(totalPlayers); }
+    void OnTotalPlayersUpdated(const std::string& totalPlayers) const {
+        disclaimerText->SetText(totalPlayers);
+    }
 
     int RowCount() const override { return _data ? static_cast<int>(_data->size()) : 0; }
     float RowHeight() const override { return cellViewSize; }

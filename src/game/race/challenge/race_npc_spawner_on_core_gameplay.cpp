@@ -75,7 +75,8 @@ void RaceNPCSpawnerOnCoreGameplay::Spawn() {
     if (!_playerCharacter) _playerCharacter = Character::Instance();
     const RaceDataSO& races = *RaceDataSO::Instance();
     const TrackData& track = races.CurrentTrackData();
-    const TemplateLoader& look = track.IsBossRace() ? track.BossTemplate : RaceNPCDataSO::Instance()->GetNPC().Template;
+    const TemplateLoader& look =
+        track.IsBossRace() ? track.BossTemplate : RaceNPCDataSO::Instance()->GetNPC().Template;
     SceneObject& rival = *look.InstantiateTemplate(_playerCharacter->GetTransform());
     rival.SetName("Rival");
     rival.SetLayerOfTree(_playerCharacter->GetObject().GetLayer());
@@ -90,7 +91,8 @@ void RaceNPCSpawnerOnCoreGameplay::Spawn() {
     _npc->SetSpeed(_playerCharacter->Speed());
     _npc->SetEnabled(false);
     PlaceRival(-Reach);
-    EventManager::Instance()->RaiseEvent<Ref<Transform>>(events::RemoveSingleTransformToWorldMover, rival.GetTransform());
+    EventManager::Instance()->RaiseEvent<Ref<Transform>>(events::RemoveSingleTransformToWorldMover,
+                                                         rival.GetTransform());
 
     _raceButton->GetTransform().SetParent(rival.GetTransform(), false);
     _raceButton->GetTransform().SetLocalPosition(Vec3(0));

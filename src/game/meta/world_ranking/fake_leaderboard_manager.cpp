@@ -125,7 +125,8 @@ Task FakeLeaderboardManager::BuildFirstList() {
 }
 
 void FakeLeaderboardManager::OnPlayerActive() {
-    const auto window = WindowManager::GetWindow<WordWideLeaderboardWindow>();
+    const auto window =
+        WindowManager::Instance() ? WindowManager::GetWindow<WordWideLeaderboardWindow>() : nullptr;
     if (!_shouldUpdate || (window && window->IsOpen())) return;
     _shouldUpdate = false;
     CalculatePlayerPosition();

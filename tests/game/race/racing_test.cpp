@@ -1,7 +1,9 @@
+#include "engine/graphics/environment.h"
 #include "game/race/data/race_npc_data_so.h"
 #include "game/race/racers/character_direction_follow.h"
 #include "game/race/racers/character_speed_multiplier.h"
 #include "game/race/racers/race_character.h"
+#include "game/race/standings/player_position_ui.h"
 #include "game/race/start/count_down_timer.h"
 #include "game/race/steering/character_draggin.h"
 #include "game/race/steering/npc_obstacle_avoid.h"
@@ -86,6 +88,16 @@ TEST_F(PiecesTest, AWallIsClimbedAndThenForgotten) {
     Step(2);
     EXPECT_FALSE(racer->IsClimbing());
     EXPECT_TRUE(racer->IsGrounded());
+}
+
+TEST_F(PiecesTest, TheInteractKeyLetsGoOfAWall) {
+    RunAt("At250/Wall1", -0.6f);
+    Play(0.2f);
+    ASSERT_TRUE(racer->IsClimbing());
+
+    input.Press(Key::Space);
+    EXPECT_TRUE(PlayUntil([&] { return !racer->IsClimbing(); }, 0.1f));
+    RunTo(265);
 }
 
 TEST_F(PiecesTest, AQuickDragSteersAsFarAsASlowOne) {
@@ -250,6 +262,34 @@ TEST_F(RaceTest, TheCountdownSaysEachNumberOnceAndCanOnlyBeLengthened) {
     Play(4);
     EXPECT_THAT(*numbers, testing::ElementsAre("3", "2", "2", "1", "0"));
     EXPECT_EQ(ends, 1);
+}
+
+TEST_F(RaceTest, ASceneSwitchesItsFogAndCountsThePlayersSpawns) {
+    Scenes::LoadNow("RaceSpares");
+    Step();
+    EXPECT_FALSE(Environment::Current()->Fog());
+
+    EventManager::Instance()->RaiseEvent<Ref<SceneObject>>(events::OnRacePlayerSpawned,
+                                                           FindObject("Climber"));
+    Step();
+    EXPECT_TRUE(Environment::Current()->Fog());
+    EXPECT_EQ(FindObjectOfType<PlayerPositionUI>()->Total(), 1);
+}
+
+TEST_F(RaceTest, OnlyALadderOnItsLayersCanBeClimbedAndNotFromACrouch) {
+    Scenes::LoadNow("RaceSpares");
+    RaceCharacter& climber = *Get<RaceCharacter>("Climber");
+    const auto canClimbAt = [&](std::string_view place) {
+        climber.Movement().Teleport(FindObject(place)->GetTransform().Position());
+        Step(2);
+        return climber.CanClimb();
+    };
+
+    EXPECT_FALSE(canClimbAt("Pole"));
+    EXPECT_FALSE(canClimbAt("StageLadder"));
+    EXPECT_TRUE(canClimbAt("Ladder"));
+    climber.SetCrouching(true);
+    EXPECT_FALSE(climber.CanClimb());
 }
 
 TEST_F(RaceTest, ABouncingObjectOvershootsAndSettles) {

@@ -61,9 +61,13 @@ private:
 
 class TrackTest : public RaceTest, public testing::WithParamInterface<int> {
 protected:
+    static bool IsBoss() { return GetParam() % 4 == 3; }
+    static int LastWinningPlace() { return IsBoss() ? 1 : TrackData::LastPodiumPlace; }
+
     /// Races until everybody is over the line, and gives the player's place.
     int Race(Line line, std::uint64_t seed) {
         StartRace(GetParam(), seed);
+        const int& losses = CountRaises(events::OnPlayerLose);
         const double start = Time::Now();
         const std::span<const Competitor> standings = Standings();
         Pilot pilot(input, line);
@@ -84,22 +88,23 @@ protected:
             EXPECT_THAT(playerTime, testing::AllOf(testing::Gt(25), testing::Lt(45)));
         }
         EXPECT_EQ(results->size(), 1u);
-        return results->at(0).Position;
+        const int place = results->at(0).Position;
+        EXPECT_EQ(losses, GetParam() >= 2 && place > LastWinningPlace() ? 1 : 0);
+        return place;
     }
 };
 
 TEST_P(TrackTest, EverybodyFinishesAndTheLineDecidesThePlace) {
-    const bool boss = GetParam() % 4 == 3;
-    const int lastWinningPlace = boss ? 1 : TrackData::LastPodiumPlace;
+    const bool boss = IsBoss();
     const std::uint64_t seed = 10 * GetParam();
 
-    EXPECT_GT(Race(Line::IntoObstacles, seed + 1), lastWinningPlace);
+    EXPECT_GT(Race(Line::IntoObstacles, seed + 1), LastWinningPlace());
     EXPECT_EQ(Standings().size(), boss ? 2u : 5u);
     EXPECT_EQ(FindObject("YouLost") != nullptr, boss);
 
     Race(Line::HandsOff, seed + 2);
 
-    EXPECT_LE(Race(Line::Good, seed + 3), lastWinningPlace);
+    EXPECT_LE(Race(Line::Good, seed + 3), LastWinningPlace());
     EXPECT_EQ(FindObject("BossDefeated") != nullptr, boss);
     EXPECT_EQ(RaceDataSO::Instance()->CurrentTrackIndex(), std::min(GetParam() + 1, 11));
 }

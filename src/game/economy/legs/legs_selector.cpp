@@ -1,6 +1,7 @@
 #include "game/economy/legs/legs_selector.h"
 
 #include "engine/canvas/widgets.h"
+#include "game/economy/legs/merge_data.h"
 
 namespace game {
 
@@ -13,6 +14,10 @@ void LegsSelector::Describe(Type<LegsSelector>& type) {
     type.Field("defaultSprite", &LegsSelector::defaultSprite);
     type.Field("maxLabel", &LegsSelector::maxLabel);
     type.Method("DisableLevelUI", &LegsSelector::DisableLevelUI);
+}
+
+void LegsSelector::Show(const MergeData& leg) {
+    EnableLeg(std::vector{leg.Name, leg.FeetWearName});
 }
 
 void LegsSelector::EnableLeg(const std::string& name, int level, bool isMaxLevel) {

@@ -10,6 +10,8 @@ class RichText;
 
 namespace game {
 
+struct MergeData;
+
 /// Shows one leg out of many models, and where it has them, the leg's level on a badge or a MAX label.
 /// Without a list of `legs`, the models are its object's children.
 class LegsSelector final : public PropSelectorBase {
@@ -21,6 +23,8 @@ public:
     /// By object name, in any case.
     void EnableLeg(const std::vector<std::string>& names) { Enable(names); }
     void EnableLeg(const std::string& name, int level, bool isMaxLevel);
+    /// The leg with its footwear, as a figure wears it.
+    void Show(const MergeData& leg);
     const Sprite& GetLevelSprite(int level) const;
     void DisableLevelUI();
 

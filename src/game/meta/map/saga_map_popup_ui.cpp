@@ -112,7 +112,7 @@ void SagaMapPopupUI::ShowSuggestedLeg(const TrackData& track) const {
 
     const MergeData* leg = legs.GetByLevel(std::min(track.EntryLegLevel, legs.Count()));
     if (!leg || !_legsSelector || !cameraCaptureLeg || !suggestedLegLevelImage) return;
-    _legsSelector->EnableLeg(std::vector{leg->Name, leg->FeetWearName});
+    _legsSelector->Show(*leg);
     suggestedLegLevelImage->SetRenderTexture(cameraCaptureLeg->RenderTexture());
 }
 

@@ -84,7 +84,7 @@ void RaceNPCSpawnerOnCoreGameplay::Spawn() {
 
     const LegsSO& legs = *CurrentSport().LegsData;
     if (const MergeData* leg = legs.GetByLevel(Clamp(track.EntryLegLevel, 0, legs.Count() - 1)))
-        rival.GetComponentInChildren<LegsSelector>()->EnableLeg(std::vector{leg->Name, leg->FeetWearName});
+        rival.GetComponentInChildren<LegsSelector>()->Show(*leg);
 
     // It moves as the player's child only, so the floating origin must leave it alone.
     _npc = rival.GetComponent<Character>();

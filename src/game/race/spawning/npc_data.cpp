@@ -26,8 +26,7 @@ float WearLeg(SceneObject& bot, int level) {
     for (int i = 1; i < legs.Count(); ++i) {
         if (std::abs(legs.Get(i).Level - level) < std::abs(leg->Level - level)) leg = &legs.Get(i);
     }
-    if (const auto selector = bot.GetComponentInChildren<LegsSelector>())
-        selector->EnableLeg(std::vector{leg->Name, leg->FeetWearName});
+    if (const auto selector = bot.GetComponentInChildren<LegsSelector>()) selector->Show(*leg);
     return RaceDataSO::Instance()->GetSpeed(leg->Level);
 }
 

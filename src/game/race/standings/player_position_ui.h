@@ -13,6 +13,8 @@ public:
         type.Field("playerPositionText", &PlayerPositionUI::playerPositionText);
     }
 
+    int Total() const { return _total; }
+
 private:
     void OnCreate() override {
         EventManager::Instance()->RegisterForEvent(events::OnRacePlayerSpawned,

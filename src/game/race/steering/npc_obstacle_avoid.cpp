@@ -75,7 +75,7 @@ void NPCObstacleAvoid::DetectedObstacle(Collider& obstacle) {
         --MissCount;
         return;
     }
-    // Across the track, not across the bot: while it swerves, it looks past what lies far ahead.
+    // From the line that it is heading for, not from its body, which is askew while it swerves.
     const float offset = obstacle.GetTransform().Position().x - _bouncyDistance.DesiredDistance;
     const float caution = Random().Range(0.0f, MaxMargin);
     if (std::abs(offset) > caution + characterRadius + obstacle.Bounds().Extents().x) return;

@@ -8,6 +8,7 @@
 #include "game/race/race_events.h"
 #include "game/services/ads/ads_manager.h"
 #include "game/ui/coins/money_poof_pool.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/multiplier/slider_in_area_checker.h"
 
 namespace game {
@@ -82,7 +83,7 @@ void RaceRewardWindow::OnRaceInfoReceived(const RaceDataSO::RaceResults& results
     youLostObject->SetActive(results.IsBossRace && results.Position != 1);
 
     leagueSprite->SetSprite(results.LeagueSprite);
-    leagueText->SetText(results.League);
+    leagueText->SetText(Localized(results.League));
     positionText->SetText(StringExtensions::FormatToOrdinalString(results.Position));
     medalImage->SetSprite(results.MedalSprite);
     medalImage->GetObject().SetActive(static_cast<bool>(results.MedalSprite));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <variant>
@@ -7,7 +8,7 @@
 
 namespace engine {
 
-using AnalyticsValue = std::variant<int, float, bool, std::string>;
+using AnalyticsValue = std::variant<int, std::int64_t, float, bool, std::string>;
 
 /// What goes with an analytics event, in the order given: `{{"LegLevel", 3}, {"SportId", "RUNNER"}}`.
 using AnalyticsParameters = std::vector<std::pair<std::string, AnalyticsValue>>;

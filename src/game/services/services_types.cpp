@@ -1,3 +1,9 @@
+#include "game/services/start_up/pondra_init.h"
+#include "game/services/start_up/remote_config_controller.h"
+#include "game/services/ads/panel_ad_banner_resizer_for_mervask.h"
+#include "game/services/ads/cameras_above_banner.h"
+#include "game/services/analytics/event_tracker.h"
+#include "game/services/analytics/analytic_manager.h"
 #include "game/game_types.h"
 #include "game/services/ads/ad_nodes.h"
 #include "game/services/ads/ads_manager.h"
@@ -15,6 +21,7 @@ void RegisterServicesTypes(TypeRegistry& types) {
               InstructionIncreaseLevel, MyInstructionSetTimeScale, InstructionHaptic,
               InstructionSetLocalRotation, InstructionChangeRandomMaterial,
               InstructionHitEmissionTweenOnMeshes, InstructionDoRestartTweenAnimation>();
+    types.Add<PondraInit, RemoteConfigController, PanelAdBannerResizerForMervask, CamerasAboveBanner, EventTracker, AnalyticManager>();
 }
 
 }  // namespace game

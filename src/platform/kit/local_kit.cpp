@@ -4,14 +4,25 @@
 
 #include "engine/canvas/layout/rect_transform.h"
 #include "engine/canvas/screen.h"
+#include "engine/runtime/log.h"
 #include "platform/kit/kit_cards.h"
 
 namespace platform {
 
 using namespace engine;
 
-LocalKit::LocalKit(const std::filesystem::path& dataFolder)
-    : _settings(KitSettings::Read(dataFolder / "kit.yaml")), _analytics(dataFolder / "analytics.jsonl") {}
+LocalKit::LocalKit(const std::filesystem::path& dataFolder) : _analytics(dataFolder / "analytics.jsonl") {
+    try {
+        _settings = KitSettings::Read(dataFolder / "kit.yaml");
+    } catch (const std::exception& error) {
+        _settingsProblem = error.what();
+    }
+}
+
+void LocalKit::SetUp() {
+    if (!_settingsProblem.empty()) Log::Warning("The kit's settings are ignored: " + _settingsProblem);
+    PublisherKit::SetUp();
+}
 
 std::optional<std::string> LocalKit::RemoteValue(std::string_view key) const {
     const auto found = _settings.remote.find(key);

@@ -15,8 +15,10 @@ class LocalKit final : public engine::PublisherKit {
 public:
     using Parameters = engine::AnalyticsParameters;
 
-    /// Throws when the folder has a `kit.yaml` that is wrong.
     explicit LocalKit(const std::filesystem::path& dataFolder);
+
+    /// Warns of a `kit.yaml` that is wrong, none of which counts then.
+    void SetUp() override;
 
     std::optional<std::string> RemoteValue(std::string_view key) const override;
 
@@ -47,6 +49,7 @@ private:
     void Record(std::string_view kind, std::string_view name, const Parameters& parameters);
 
     KitSettings _settings;
+    std::string _settingsProblem;  ///< The kit is made before there is a log.
     engine::Ref<engine::SceneObject> _advert;
     engine::Ref<engine::SceneObject> _banner;
     engine::Ref<engine::SceneObject> _notice;

@@ -107,10 +107,6 @@ TEST_F(LocalKitTest, TheSettingsFileGivesRemoteValuesConsentAndAds) {
     EXPECT_TRUE(Kit().RemoteBool("fast", false));
     EXPECT_EQ(Kit().ConsentState(), 2);
     EXPECT_FALSE(Kit().IsRewardedVideoReady());
-
-    ReplaceFile(setup.dataFolder / "kit.yaml", "consent: 1\nbaner: true");
-    EXPECT_THAT([&] { LocalKit{setup.dataFolder}; },
-                testing::ThrowsMessage<ContentError>(HasSubstr("kit.yaml:2")));
 }
 
 TEST_F(LocalKitTest, ANoticeStaysUntilItIsDismissed) {

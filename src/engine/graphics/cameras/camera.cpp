@@ -124,7 +124,12 @@ Mat4 Camera::WorldToCamera() const {
 }
 
 Mat4 Camera::Projection() const {
-    return Projection(PixelRect().Size(), ViewportOn(DesignedScreen).Size());
+    const Vec2 pixels = PixelRect().Size();
+    const Mat4 projection = Projection(pixels, ViewportOn(DesignedScreen).Size());
+    if (_coveredBottom == 0 || RenderTexture() != 0) return projection;
+    const float anchorOnScreen = Lerp(viewport.y, viewport.w, anchor);
+    const float lift = _coveredBottom * (1 - anchorOnScreen);
+    return glm::translate(Mat4{1}, Vec3(0, 2 * lift / pixels.y, 0)) * projection;
 }
 
 Mat4 Camera::Projection(Vec2 pixels, Vec2 designedPixels) const {

@@ -43,6 +43,8 @@ public:
     bool CoversScreen() const;
 
     Rect PixelRect() const;
+    /// So many pixels at the bottom of the screen are hidden. The picture moves as if the screen ended above them.
+    void SetCoveredBottom(float pixels) { _coveredBottom = pixels; }
     Vec3 WorldToViewportPoint(Vec3 point) const;
     Vec3 WorldToScreenPoint(Vec3 point) const;
     Vec3 ViewportToWorldPoint(Vec3 point) const;
@@ -85,6 +87,7 @@ private:
     Color backgroundColor = Color::Clear();
     Ref<Environment> environment;  ///< In place of the scene's.
 
+    float _coveredBottom = 0;
     std::uint32_t _textureId = NewBitmapId();
 };
 

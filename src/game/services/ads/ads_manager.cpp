@@ -31,6 +31,7 @@ void AdsManager::Describe(Type<AdsManager>& type) {
     type.Field("displayAd", &AdsManager::displayAd);
     type.Field("bannerAd", &AdsManager::bannerAd);
     type.Field("rewardedAd", &AdsManager::rewardedAd);
+    type.Method("ShowBannerAd", static_cast<void (AdsManager::*)()>(&AdsManager::ShowBannerAd));
     type.Method("HideBannerAd", &AdsManager::HideBannerAd);
 }
 

@@ -45,6 +45,7 @@ public:
     void ShowRewardedAddPondra(Handler<> success, Handler<> closedAction, std::string_view placement);
     /// Shows an interstitial when one is due. `OnClosed` runs once, when play may go on.
     void ShowDisplayAd(std::string_view placementID, Handler<> OnClosed);
+    void ShowBannerAd() { ShowBannerAd({}); }
     void ShowBannerAd(const Handler<>& shown);
     void HideBannerAd();
 

@@ -1,16 +1,16 @@
-#include "game/services/start_up/pondra_init.h"
-#include "game/services/start_up/remote_config_controller.h"
-#include "game/services/ads/panel_ad_banner_resizer_for_mervask.h"
-#include "game/services/ads/cameras_above_banner.h"
-#include "game/services/analytics/event_tracker.h"
-#include "game/services/analytics/analytic_manager.h"
 #include "game/game_types.h"
 #include "game/services/ads/ad_nodes.h"
 #include "game/services/ads/ads_manager.h"
+#include "game/services/ads/cameras_above_banner.h"
 #include "game/services/ads/main_thread_dispatcher.h"
+#include "game/services/ads/panel_ad_banner_resizer_for_mervask.h"
+#include "game/services/analytics/analytic_manager.h"
+#include "game/services/analytics/event_tracker.h"
 #include "game/services/nodes/bus_nodes.h"
 #include "game/services/nodes/effect_nodes.h"
 #include "game/services/nodes/game_nodes.h"
+#include "game/services/start_up/pondra_init.h"
+#include "game/services/start_up/remote_config_controller.h"
 
 namespace game {
 
@@ -21,7 +21,8 @@ void RegisterServicesTypes(TypeRegistry& types) {
               InstructionIncreaseLevel, MyInstructionSetTimeScale, InstructionHaptic,
               InstructionSetLocalRotation, InstructionChangeRandomMaterial,
               InstructionHitEmissionTweenOnMeshes, InstructionDoRestartTweenAnimation>();
-    types.Add<PondraInit, RemoteConfigController, PanelAdBannerResizerForMervask, CamerasAboveBanner, EventTracker, AnalyticManager>();
+    types.Add<PondraInit, RemoteConfigController, PanelAdBannerResizerForMervask, CamerasAboveBanner,
+              EventTracker, AnalyticManager>();
 }
 
 }  // namespace game

@@ -35,7 +35,8 @@ protected:
     /// The lines of the analytics file, without their punctuation: "event name key:value key:value".
     std::vector<std::string> Sent() const {
         std::string text = ReadFile(setup.dataFolder / "analytics.jsonl").value_or("");
-        text = std::regex_replace(text, std::regex(R"("time":\d+,"kind":|"name":|,"parameters":\{\}|"parameters":|["{}])"), "");
+        text = std::regex_replace(
+            text, std::regex(R"("time":\d+,"kind":|"name":|,"parameters":\{\}|"parameters":|["{}])"), "");
         std::ranges::replace(text, ',', ' ');
         std::vector<std::string> lines;
         std::istringstream stream(text);
@@ -46,7 +47,8 @@ protected:
     static int Balance() { return CurrencyController::Instance()->GetCurrency<Cash>()->Current(); }
 
     static Vec2 OnScreen(std::string_view boardObject) {
-        return Get<Camera>("BoardCamera")->WorldToScreenPoint(FindObject(boardObject)->GetTransform().Position());
+        return Get<Camera>("BoardCamera")
+            ->WorldToScreenPoint(FindObject(boardObject)->GetTransform().Position());
     }
 
     void Drag(std::string_view from, std::string_view to) {
@@ -93,7 +95,8 @@ TEST_F(KitServices, BrokenSettingsAreReportedAndIgnored) {
 TEST_F(KitServices, TheInterfaceAndTheBoardStayClearOfABanner) {
     display.size = {1080, 2400};
     const auto heights = [] {
-        return Vec4(ScreenRect("BottomBar").min.y, ScreenRect("BuyLeg").min.y, OnScreen("Cell8").y, ScreenRect("TopBar").max.y);
+        return Vec4(ScreenRect("BottomBar").min.y, ScreenRect("BuyLeg").min.y, OnScreen("Cell8").y,
+                    ScreenRect("TopBar").max.y);
     };
     const auto expectAt = [&](Vec4 expected) { EXPECT_LT(glm::distance(heights(), expected), 0.1f); };
     StartWith("banner: true");
@@ -122,11 +125,13 @@ TEST_F(KitServices, PlayingWritesTheEventsOfTheRun) {
     auto sent = Sent();
     std::erase_if(sent, [](const std::string& line) { return line.find("CurrentCash") != line.npos; });
     using testing::MatchesRegex;
-    EXPECT_THAT(sent, testing::UnorderedElementsAre(
-        MatchesRegex("mission started missionId:1 missionName:.+ LegNr:1 LegLevel:1 SportId:RUNNER"),
-        MatchesRegex("mission complete missionName:.+ LegNr:2 legCount:2 LegLevel:2 SportId:RUNNER"),
-        "event checkpoint_shown", "event checkpoint_finished",
-        MatchesRegex("mission started missionId:2 missionName:.+ LegNr:2 LegLevel:2 SportId:RUNNER")));
+    EXPECT_THAT(
+        sent,
+        testing::UnorderedElementsAre(
+            MatchesRegex("mission started missionId:1 missionName:.+ LegNr:1 LegLevel:1 SportId:RUNNER"),
+            MatchesRegex("mission complete missionName:.+ LegNr:2 legCount:2 LegLevel:2 SportId:RUNNER"),
+            "event checkpoint_shown", "event checkpoint_finished",
+            MatchesRegex("mission started missionId:2 missionName:.+ LegNr:2 LegLevel:2 SportId:RUNNER")));
 }
 
 TEST_F(KitServices, TheGymTheRacesAndTheCharacterAreReported) {
@@ -137,19 +142,25 @@ TEST_F(KitServices, TheGymTheRacesAndTheCharacterAreReported) {
     bus->RaiseEvent("OnGymOpened");
     bus->RaiseEvent("OnGymClosed");
     bus->RaiseEvent("Analitycs/RaceSceneLoadedAnalyticEvent");
-    bus->RaiseEvent<RaceDataSO::RaceResults>("RaceLeaderboardInfo", RaceDataSO::Instance()->GetRaceResults(3));
+    bus->RaiseEvent<RaceDataSO::RaceResults>("RaceLeaderboardInfo",
+                                             RaceDataSO::Instance()->GetRaceResults(3));
     bus->RaiseEvent("OnMissionFailed");
 
     const std::string gym = " lastMissionID:1 speedLVL:1 durationLVL:1 earningsLVL:1";
     const std::string race = " lastMissionID:1 league:[a-z_]+ LastLegNr:1 raceID:1";
-    EXPECT_THAT(Sent(), ElementsAre("event CharacterSelected charcterID:WOMAN", "event gymOpened" + gym, "event gymClosed" + gym,
-        testing::MatchesRegex("event raceStarted" + race), testing::MatchesRegex("event raceFinished" + race + " PVPrank:3"), "mission failed"));
+    EXPECT_THAT(
+        Sent(),
+        ElementsAre("event CharacterSelected charcterID:WOMAN", "event gymOpened" + gym,
+                    "event gymClosed" + gym, testing::MatchesRegex("event raceStarted" + race),
+                    testing::MatchesRegex("event raceFinished" + race + " PVPrank:3"), "mission failed"));
 }
 
 using AnalyticsQueue = KitServices;
 
 TEST_F(AnalyticsQueue, EveryQueuedEventIsSentInOrderBeforeTheManagerGoes) {
-    setup.wallClock = [] { return std::chrono::system_clock::time_point(std::chrono::seconds(1'900'000'000)); };
+    setup.wallClock = [] {
+        return std::chrono::system_clock::time_point(std::chrono::seconds(1'900'000'000));
+    };
     StartWith("", "AnalyticsQueue");
     const std::string stamp = "event_timestamp:1900000000000";
 

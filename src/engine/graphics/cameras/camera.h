@@ -43,7 +43,8 @@ public:
     bool CoversScreen() const;
 
     Rect PixelRect() const;
-    /// So many pixels at the bottom of the screen are hidden. The picture moves as if the screen ended above them.
+    /// So many pixels at the bottom of the screen are hidden. The picture moves as if the screen ended above
+    /// them.
     void SetCoveredBottom(float pixels) { _coveredBottom = pixels; }
     Vec3 WorldToViewportPoint(Vec3 point) const;
     Vec3 WorldToScreenPoint(Vec3 point) const;

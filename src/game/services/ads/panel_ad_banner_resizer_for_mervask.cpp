@@ -22,7 +22,8 @@ void Resizer::OnCreate() {
     canvasRect = GetComponentInParent<Canvas>()->GetRectTransform();
     Setup();
     // All panels share the key, so only the newest polls. The handler does nothing once that one has gone.
-    ActionScheduler::Instance()->LoadRepeatingAction("CheckBanner", Handler<>(this, &Resizer::CheckIfShouldAdjust), BannerPollInterval);
+    ActionScheduler::Instance()->LoadRepeatingAction(
+        "CheckBanner", Handler<>(this, &Resizer::CheckIfShouldAdjust), BannerPollInterval);
 }
 
 void Resizer::Setup() {

@@ -3,7 +3,8 @@
 namespace game {
 
 void AnalyticManager::Describe(Type<AnalyticManager>& type) {
-    type.Method("CustomEvent", static_cast<void (AnalyticManager::*)(std::string_view)>(&AnalyticManager::CustomEvent));
+    type.Method("CustomEvent",
+                static_cast<void (AnalyticManager::*)(std::string_view)>(&AnalyticManager::CustomEvent));
     type.Method("OnInitComplete", &AnalyticManager::OnInitComplete);
 }
 
@@ -29,7 +30,8 @@ void AnalyticManager::CustomEvent(std::string_view eventName, const AnalyticsPar
     _changed.notify_one();
 }
 
-void AnalyticManager::AddEventParameter(std::string_view eventName, std::string_view parameterName, AnalyticsValue parameterValue) {
+void AnalyticManager::AddEventParameter(std::string_view eventName, std::string_view parameterName,
+                                        AnalyticsValue parameterValue) {
     AnalyticsParameters& table = _parametersDictionary[std::string(eventName)];
     const auto entry = std::ranges::find(table, parameterName, &AnalyticsParameters::value_type::first);
     if (entry == table.end()) {

@@ -21,7 +21,8 @@ public:
     /// Stamps the event with "event_timestamp", in Unix milliseconds.
     void CustomEvent(std::string_view eventName) { CustomEvent(eventName, {}); }
     void CustomEvent(std::string_view eventName, const AnalyticsParameters& parameters);
-    void AddEventParameter(std::string_view eventName, std::string_view parameterName, AnalyticsValue parameterValue);
+    void AddEventParameter(std::string_view eventName, std::string_view parameterName,
+                           AnalyticsValue parameterValue);
     /// At once, on the calling thread.
     void SendEvent(std::string_view eventName, const AnalyticsParameters& parameters) const;
 

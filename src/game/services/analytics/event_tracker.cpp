@@ -33,7 +33,10 @@ std::string MissionName() {
 
 AnalyticsParameters LegParameters(int level) {
     const Ref<Cash> cash = CurrencyController::Instance()->GetCurrency<Cash>();
-    return {{"LegLevel", level}, {"SportId", CurrentSport().ID}, {"CurrentCash", cash->Current()}, {"TotalCash", cash->Total()}};
+    return {{"LegLevel", level},
+            {"SportId", CurrentSport().ID},
+            {"CurrentCash", cash->Current()},
+            {"TotalCash", cash->Total()}};
 }
 
 AnalyticsParameters GymParameters() {
@@ -68,9 +71,13 @@ void EventTracker::Describe(Type<EventTracker>& type) {
 }
 
 void EventTracker::ForEachListener(const auto& visit) {
-    visit(events::LastLevelOnBoardChanged, Handler<int>(this, [](int level) { Send("BoardMaxLevelLeg", LegParameters(level)); }));
-    visit(events::OnChangeCharacterLegsLevel, Handler<int>(this, [](int level) { Send("LegLevelChanged", LegParameters(level)); }));
-    visit(events::AnalyticsOnCharacterSelected, Handler<std::string>(this, [](const std::string& id) { Send("CharacterSelected", {{"charcterID", id}}); }));
+    visit(events::LastLevelOnBoardChanged,
+          Handler<int>(this, [](int level) { Send("BoardMaxLevelLeg", LegParameters(level)); }));
+    visit(events::OnChangeCharacterLegsLevel,
+          Handler<int>(this, [](int level) { Send("LegLevelChanged", LegParameters(level)); }));
+    visit(events::AnalyticsOnCharacterSelected, Handler<std::string>(this, [](const std::string& id) {
+              Send("CharacterSelected", {{"charcterID", id}});
+          }));
 
     visit(onMissionStarted, Handler<>(this, &EventTracker::StartMission));
     visit(onMissionCompleted, Handler<>(this, &EventTracker::CompleteMission));
@@ -81,30 +88,39 @@ void EventTracker::ForEachListener(const auto& visit) {
     visit("OnGymOpened", Handler<>(this, [] { Send("gymOpened", GymParameters()); }));
     visit("OnGymClosed", Handler<>(this, [] { Send("gymClosed", GymParameters()); }));
 
-    visit("Analitycs/RaceSceneLoadedAnalyticEvent", Handler<>(this, [] { Send("raceStarted", RaceParameters()); }));
+    visit("Analitycs/RaceSceneLoadedAnalyticEvent",
+          Handler<>(this, [] { Send("raceStarted", RaceParameters()); }));
     visit(events::RaceLeaderboardInfo, Handler<RaceDataSO::RaceResults>(this, &FinishRace));
 }
 
 void EventTracker::OnCreate() {
-    ForEachListener([](std::string_view event, const auto& handler) { EventManager::Instance()->RegisterForEvent(event, handler); });
+    ForEachListener([](std::string_view event, const auto& handler) {
+        EventManager::Instance()->RegisterForEvent(event, handler);
+    });
 }
 
 void EventTracker::OnDestroy() {
-    ForEachListener([](std::string_view event, const auto& handler) { EventManager::UnRegisterForEvent(event, handler); });
+    ForEachListener([](std::string_view event, const auto& handler) {
+        EventManager::UnRegisterForEvent(event, handler);
+    });
 }
 
 void EventTracker::StartMission() {
     _missionStarted = true;
     Kit().MissionStarted(LevelIncreaseHelper::CurrentMissionID(),
-                         {{"missionName", MissionName()}, {"LegNr", LevelIncreaseHelper::CurrentLevelNumber()},
-                          {"LegLevel", WornLegLevel()}, {"SportId", CurrentSport().ID}});
+                         {{"missionName", MissionName()},
+                          {"LegNr", LevelIncreaseHelper::CurrentLevelNumber()},
+                          {"LegLevel", WornLegLevel()},
+                          {"SportId", CurrentSport().ID}});
 }
 
 void EventTracker::CompleteMission() const {
     if (!_missionStarted) return;
-    Kit().MissionComplete({{"missionName", MissionName()}, {"LegNr", LevelIncreaseHelper::CurrentLevelNumber()},
+    Kit().MissionComplete({{"missionName", MissionName()},
+                           {"LegNr", LevelIncreaseHelper::CurrentLevelNumber()},
                            {"legCount", LevelIncreaseHelper::LegsBoughtCounter()},
-                           {"LegLevel", WornLegLevel()}, {"SportId", CurrentSport().ID}});
+                           {"LegLevel", WornLegLevel()},
+                           {"SportId", CurrentSport().ID}});
 }
 
 void EventTracker::OnVariantAdded(const EventManager::BaseEvent& event) {
@@ -113,7 +129,8 @@ void EventTracker::OnVariantAdded(const EventManager::BaseEvent& event) {
     if (variant) Send(variant->first, {{"Count", variant->second}});
 }
 
-void EventTracker::AddKey(AnalyticsParameters& table, std::string_view key, AnalyticsValue value, bool overrideValue) {
+void EventTracker::AddKey(AnalyticsParameters& table, std::string_view key, AnalyticsValue value,
+                          bool overrideValue) {
     const auto entry = std::ranges::find(table, key, &AnalyticsParameters::value_type::first);
     if (overrideValue && entry != table.end()) entry->second = std::move(value);
 }

@@ -15,7 +15,8 @@ public:
     /// For an event whose argument is a `std::pair<std::string, int>`: a name and a count.
     static void OnVariantAdded(const EventManager::BaseEvent& event);
     /// Only ever replaces a value.
-    static void AddKey(AnalyticsParameters& table, std::string_view key, AnalyticsValue value, bool overrideValue);
+    static void AddKey(AnalyticsParameters& table, std::string_view key, AnalyticsValue value,
+                       bool overrideValue);
 
 private:
     void OnCreate() override;

@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 
+#include <fmt/core.h>
+
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
 

@@ -1,6 +1,9 @@
 #include "engine/animation/animator_controller.h"
 
+#include <fmt/core.h>
+
 #include <sstream>
+#include <iterator>
 
 namespace engine {
 namespace {

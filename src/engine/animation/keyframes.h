@@ -23,7 +23,7 @@ public:
     float At(float time) const;
 
 private:
-    float Slope(size_t index) const;
+    float Slope(std::size_t index) const;
 
     std::vector<Key> _keys;
 };

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_mixer.h"
 
+#include <fmt/core.h>
+
 #include "engine/audio/audio_system.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tweens.h"
+#include "engine/runtime/time.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,7 @@
 #include "platform/art/font_family.h"
 
+#include <fmt/core.h>
+
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
 

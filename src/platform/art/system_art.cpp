@@ -1,6 +1,7 @@
 #include "platform/art/system_art.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 #include "platform/art/font_family.h"
 

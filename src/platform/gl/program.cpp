@@ -1,5 +1,7 @@
 #include "platform/gl/program.h"
 
+#include <fmt/core.h>
+
 #include <fstream>
 #include <sstream>
 

@@ -1,5 +1,7 @@
 #include "platform/gl/render_target.h"
 
+#include <fmt/core.h>
+
 namespace platform {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "platform/kit/analytics_log.h"
 
+#include <fmt/core.h>
+
 namespace platform {
 namespace {
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/gl_window.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 namespace platform {
 namespace {

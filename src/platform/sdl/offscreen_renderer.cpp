@@ -1,6 +1,7 @@
 #include "platform/sdl/offscreen_renderer.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 #include "platform/gl/gl_renderer.h"
 #include "platform/sdl/gl_window.h"

@@ -1,5 +1,7 @@
 #include "engine/canvas/atlas/sprite.h"
 
+#include <fmt/core.h>
+
 #include "engine/canvas/atlas/artwork.h"
 #include "engine/content/node.h"
 

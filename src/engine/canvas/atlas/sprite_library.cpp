@@ -1,5 +1,7 @@
 #include "engine/canvas/atlas/sprite_library.h"
 
+#include <fmt/core.h>
+
 #include <sstream>
 
 #include "engine/content/content_files.h"

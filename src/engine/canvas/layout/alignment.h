@@ -9,8 +9,8 @@ enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, 
 
 /// The place as fractions of the box, from its bottom left corner.
 inline Vec2 ToFractions(Alignment alignment) {
-    const int index = static_cast<int>(alignment);
-    return {static_cast<float>(index % 3) / 2, 1 - static_cast<float>(index / 3) / 2};
+    const int column = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
+    return {static_cast<float>(column) / 2, 1 - static_cast<float>(row) / 2};
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/graphics/cameras/camera_rig.h"
 
 #include "engine/graphics/roster.h"
+#include "engine/runtime/time.h"
 
 namespace engine {
 namespace {

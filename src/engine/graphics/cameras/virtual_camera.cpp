@@ -2,6 +2,7 @@
 
 #include "engine/graphics/roster.h"
 #include "engine/math/perlin_noise.h"
+#include "engine/runtime/time.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,7 @@
 #include "engine/graphics/models/model_builder.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 #include <glm/ext/matrix_transform.hpp>
 

@@ -3,6 +3,7 @@
 #include "engine/canvas/atlas/artwork.h"
 #include "engine/graphics/mesh.h"
 #include "engine/graphics/roster.h"
+#include "engine/runtime/time.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,7 @@
 #include "engine/graphics/surfaces/material.h"
 
+#include <fmt/core.h>
+
 #include "engine/canvas/atlas/artwork.h"
 
 namespace engine {

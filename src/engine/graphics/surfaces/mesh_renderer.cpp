@@ -1,5 +1,7 @@
 #include "engine/graphics/surfaces/mesh_renderer.h"
 
+#include <fmt/core.h>
+
 namespace engine {
 
 void MeshRenderer::Describe(Type<MeshRenderer>& type) {

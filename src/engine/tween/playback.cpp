@@ -11,7 +11,7 @@ constexpr double TimeTolerance = 1e-5;
 /// By index and by copy, since a handler may add to the list.
 void Notify(const std::vector<Handler<>>& handlers) {
     for (std::size_t i = 0, count = handlers.size(); i < count; ++i) {
-        const Handler<> handler = handlers[i];
+        const Handler<> handler = handlers[i];  // NOLINT(performance-unnecessary-copy-initialization)
         handler();
     }
 }

@@ -17,7 +17,7 @@ std::shared_ptr<Playback> Tween::Lock() const {
 template <class Change>
 Tween Tween::With(Change change) const {
     // A callback may destroy whatever holds this handle.
-    const Tween self = *this;
+    Tween self = *this;
     if (const auto playback = Lock()) change(*playback);
     return self;
 }

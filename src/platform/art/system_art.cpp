@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "platform/art/font_family.h"
 
 namespace platform {

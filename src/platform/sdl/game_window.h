@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <vector>
+#include <optional>
 
 #include "engine/device/display.h"
 #include "engine/device/input_device.h"

@@ -9,7 +9,7 @@ namespace {
 
 /// Whether the text has the shape, in which 9 is any digit and f any hexadecimal digit.
 bool HasShape(std::string_view text, std::string_view shape) {
-    return std::ranges::equal(text, shape, [](unsigned char character, char wanted) {
+    return std::ranges::equal(text, shape, [](unsigned char character, unsigned char wanted) {
         return wanted == '9'   ? std::isdigit(character) != 0
                : wanted == 'f' ? std::isxdigit(character) != 0
                                : character == wanted;

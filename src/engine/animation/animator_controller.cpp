@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <sstream>
 #include <iterator>
+#include <sstream>
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/tween/tween_system.h"
 
 #include "engine/runtime/runtime.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tweens.h"
-#include "engine/runtime/time.h"
 
 namespace engine {
 namespace {

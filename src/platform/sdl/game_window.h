@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <memory>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "engine/device/display.h"
 #include "engine/device/input_device.h"

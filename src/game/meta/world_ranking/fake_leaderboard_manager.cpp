@@ -134,7 +134,8 @@ void FakeLeaderboardManager::OnPlayerActive() {
 }
 
 void FakeLeaderboardManager::CalculatePlayerPosition() {
-    const int trophies = CurrencyController::Instance()->GetCurrency<Cups>()->Current();
+    // A damaged store can hold a negative total; the list counts from none.
+    const int trophies = std::max(0, CurrencyController::Instance()->GetCurrency<Cups>()->Current());
     const float share =
         static_cast<float>(trophies - minTrophies) / static_cast<float>(maxTrophies - minTrophies);
     const std::int64_t fromBottom = ToInt(share * static_cast<float>(_fakeTotalPlayerCount - 1) + 1);

@@ -25,7 +25,7 @@ public:
 
     /// Null without zones.
     const SliderZone* ActiveZone() const { return activeZone; }
-    const std::vector<SliderZone>& Zones() const { return zones; }
+    std::vector<SliderZone>& Zones() { return zones; }
     bool IsSweeping() const { return tweener.IsActive(); }
 
     /// Without one from content, the slider on its own object.

@@ -1,4 +1,8 @@
 #include "game/game_types.h"
+#include "game/ui/bubbles/image_at_world_position.h"
+#include "game/ui/bubbles/ui_buble_image_controller.h"
+#include "game/ui/bubbles/window_bubble_images.h"
+#include "game/ui/bubbles/window_ui_sprites.h"
 #include "game/ui/coins/money_poof_pool.h"
 #include "game/ui/controls/buttons_sound_controller.h"
 #include "game/ui/controls/custom_toggle.h"
@@ -9,6 +13,11 @@
 #include "game/ui/overlays/speed_display.h"
 #include "game/ui/overlays/text_event_listener.h"
 #include "game/ui/overlays/tutorial_hand_panel.h"
+#include "game/ui/pinned/pinned_showcase.h"
+#include "game/ui/pinned/ui_bar_controller.h"
+#include "game/ui/pinned/ui_circle_controller.h"
+#include "game/ui/pinned/ui_radial_sprite.h"
+#include "game/ui/pinned/window_circular_bars.h"
 #include "game/ui/popups/button_open_popup_ui_free_coins.h"
 #include "game/ui/popups/window_popup.h"
 #include "game/ui/scoreboard/name_provider.h"
@@ -22,6 +31,9 @@
 #include "game/ui/windows/window_base_alpha_animated.h"
 #include "game/ui/windows/window_base_animated.h"
 #include "game/ui/windows/window_manager.h"
+#include "game/ui/zoned_slider/slider_image_item.h"
+#include "game/ui/zoned_slider/slider_images_manager.h"
+#include "game/ui/zoned_slider/zoned_slider.h"
 
 namespace game {
 
@@ -39,6 +51,10 @@ void RegisterUiTypes(TypeRegistry& types) {
               WindowSagaMap, WindowMonetaryReward, WeeklySalaryCashUIController>();
     types.Add<UIAtlasController, ButtonsSoundController, CustomToggle>();
     types.Add<WindowPopup, ButtonOpenPopupUIFreeCoins>();
+    types.Add<WindowCircularBars, UI_BarController, UI_CircleController, UI_RadialSprite, PinnedShowcase>();
+    types.Add<WindowBubbleImages, UI_BubbleElementController, UI_BubleImageController, WindowUISprites,
+              ImageAtWorldPosition>();
+    types.Add<ZonedSlider, SliderImagesManager, SliderImageItem>();
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/motion/moving_character.h"
 #include "engine/physics/collider_button.h"
 #include "engine/physics/physics.h"
+#include "engine/physics2d/physics2d.h"
 #include "engine/scene/scene_object.h"
 #include "engine/script/script_types.h"
 #include "engine/tween/tween_animation.h"
@@ -26,6 +27,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Animator, AnimatorController, AnimationClip>();
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody, ColliderButton>();
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody>();
+    types.Add<Rigidbody2D, BoxCollider2D, CircleCollider2D, RelativeJoint2D>();
     types.Add<CharacterMovement, MovingCharacter, RootMotionController, Ladder, Leaning>();
     types.Add<AudioSource, AudioClip, AudioMixer, KitConfig>();
     RegisterScriptTypes(types);

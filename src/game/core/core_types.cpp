@@ -1,3 +1,4 @@
+#include "game/core/asset_pools/particle_pool_so.h"
 #include "game/core/cameras/camera_dragger.h"
 #include "game/core/cameras/camera_shake_enforcer.h"
 #include "game/core/cameras/solo_virtual_camera_controller.h"
@@ -18,6 +19,12 @@
 #include "game/core/sound/sound_manager.h"
 #include "game/core/sound/trigger_haptic.h"
 #include "game/core/state/ui_state_manager.h"
+#include "game/core/toys/collision2d_event_sender.h"
+#include "game/core/toys/mouse_drag.h"
+#include "game/core/toys/object_spawner.h"
+#include "game/core/toys/shoot_object.h"
+#include "game/core/toys/trigger_reactions.h"
+#include "game/core/toys/trigger_spawner.h"
 #include "game/core/variables/runtime_anchor.h"
 #include "game/core/variables/variables.h"
 #include "game/core/widgets/font_manager.h"
@@ -35,6 +42,10 @@ void RegisterCoreTypes(TypeRegistry& types) {
         .Add<FloatVariable, IntVariable, EaseVariable, ColorVariable, TransformAnchor, RectTransformAnchor>();
     types.Add<UIStateManager, UIStateAllClosed, UIStatePopUpOpen>();
     types.Add<ObjectPooler, ParticlesPooler, SimpleParticle>();
+    types.Add<ParticleFactorySO, ParticlePoolSO, PoolTester>();
+    types.Add<ObjectSpawner, OnDisableEnqueue, TriggerSpawner, ShootObject, MouseDragWithDirection,
+              MouseDrag>();
+    types.Add<GravityChanger, Rigidbody2DPusher, TriggerDisabler, Collision2DEventSender>();
     types.Add<DataManager, InstructionSaveDataManager>();
     types.Add<StovelSoundManger, SoundManager, BackgroundSound, TriggerHaptic>();
     types.Add<SettingChange, RichTextStringFormatter, FontAsset, FontManager, TweenAnimationsToUnscaled>();

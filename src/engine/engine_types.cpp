@@ -26,7 +26,6 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<TweenAnimation>();
     types.Add<Animator, AnimatorController, AnimationClip>();
     types.Add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody, ColliderButton>();
-    types.Add<BoxCollider, SphereCollider, CapsuleCollider, RigidBody>();
     types.Add<Rigidbody2D, BoxCollider2D, CircleCollider2D, RelativeJoint2D>();
     types.Add<CharacterMovement, MovingCharacter, RootMotionController, Ladder, Leaning>();
     types.Add<AudioSource, AudioClip, AudioMixer, KitConfig>();

@@ -3,6 +3,7 @@
 #include "game/core/cameras/camera_shake_enforcer.h"
 #include "game/core/cameras/solo_virtual_camera_controller.h"
 #include "game/core/events/event_listeners.h"
+#include "game/core/game_flow/game_manager.h"
 #include "game/core/pools/object_pooler.h"
 #include "game/core/pools/particles_pooler.h"
 #include "game/core/pools/simple_particle.h"
@@ -52,6 +53,7 @@ void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<CameraShakeEnforcer, SoloVirtualCameraController, CameraDragger>();
     types.Add<TimerController, NumberIDCheckerWithGidKey, DestroyComponents, BloblShadowController,
               ShaderPropertiesDatabase, FacebookInit, GameAnalyticsInit>();
+    types.Add<GameManager, LevelsManager, GameEditorSettings>();
 }
 
 }  // namespace game

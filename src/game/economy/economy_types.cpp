@@ -2,6 +2,9 @@
 #include "game/economy/board/auto_click_button.h"
 #include "game/economy/board/legs_merge_spawner.h"
 #include "game/economy/board/save_at_end_of_frame.h"
+#include "game/economy/curve_upgrades/upgrade_ui_controller.h"
+#include "game/economy/curve_upgrades/upgrades_controller.h"
+#include "game/economy/curve_upgrades/upgrades_manager.h"
 #include "game/economy/formations/fibonacci_formation.h"
 #include "game/economy/formations/radial_formation_placer.h"
 #include "game/economy/hints/drag_leg_tutorial_listener.h"
@@ -53,6 +56,7 @@ void RegisterEconomyTypes(TypeRegistry& types) {
     types.Add<RadialFormationPlacer, FibonacciFormation>();
     types.Add<UpgradeButton, UpgradeButtonSpeed, UpgradeButtonGymBag, UpgradeButtonGroup,
               UpgradesCounterHelper>();
+    types.Add<UpgradesData, UpgradesManager, UpgradeUIController, UpgradesController>();
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@
 #include "game/ui/controls/ui_atlas_controller.h"
 #include "game/ui/localization/localization_language_change_ui.h"
 #include "game/ui/localization/localized_element.h"
+#include "game/ui/mini_games/bomb_sequence_ui.h"
+#include "game/ui/mini_games/mini_game_manager.h"
 #include "game/ui/multiplier/slider_in_area_checker.h"
 #include "game/ui/overlays/speed_display.h"
 #include "game/ui/overlays/text_event_listener.h"
@@ -55,6 +57,7 @@ void RegisterUiTypes(TypeRegistry& types) {
     types.Add<WindowBubbleImages, UI_BubbleElementController, UI_BubleImageController, WindowUISprites,
               ImageAtWorldPosition>();
     types.Add<ZonedSlider, SliderImagesManager, SliderImageItem>();
+    types.Add<BombSequence, BombSequenceUI, MiniGameManager, MiniGameSpawner>();
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/content/project.h"
 #include "engine/content/resource_store.h"
 #include "engine/runtime/runtime.h"
@@ -75,8 +77,18 @@ void Loader::ReadFields(Instance instance, const Node& node) {
     };
     if (node.IsScalar() || node.IsList()) {
         const BoundMember main = FindField(instance, [](const Member& member) { return member.isMain; });
-        if (!main) node.Fail(fmt::format("expected the fields of {}", instance.type->name));
-        return read(main, node);
+        const std::pair reading{&node, instance.type};
+        if (!main || std::ranges::find(_readAsMain, reading) != _readAsMain.end())
+            node.Fail(fmt::format("expected the fields of {}", instance.type->name));
+        _readAsMain.push_back(reading);
+        try {
+            read(main, node);
+        } catch (...) {
+            _readAsMain.pop_back();
+            throw;
+        }
+        _readAsMain.pop_back();
+        return;
     }
     for (const Node& entry : node.items) {
         const BoundMember field =

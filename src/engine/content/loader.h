@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/node.h"
 #include "engine/math/color.h"
@@ -66,6 +67,8 @@ private:
 
     SceneObject* _self = nullptr;
     SceneObject* _top = nullptr;
+    /// The texts being read as a record's main field: one that comes round again would never end.
+    std::vector<std::pair<const Node*, const TypeInfo*>> _readAsMain;
 };
 
 }  // namespace engine

@@ -78,6 +78,7 @@ TEST_F(ModelTest, MistakesAreFoundOnLoadingAndSayWhere) {
         {"{box: 1, mirror: w}", "mirror"},
         {"{model: Nothing}", "Nothing"},
         {"{model: Loop}", "includes itself"},
+        {"[{parts: [Stray]}]", "expected the fields of ModelPart"},
     };
     for (const auto& sample : cases) {
         EXPECT_THAT([&] { MeshOf(sample.first); }, testing::ThrowsMessage<ContentError>(AllOf(

@@ -147,8 +147,9 @@ TEST_F(DebugPanelTest, TheAdButtonsReportHowTheAdsEnded) {
     // Too soon after a video for an interstitial, which then ends at once.
     Tap("ShowInterstitial");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Interstitial closed")));
+    const int banners = kit.bannersShown;
     Tap("ShowBanner");
-    EXPECT_THAT(kit.shown, testing::Contains("banner"));
+    EXPECT_EQ(kit.bannersShown, banners + 1);
 }
 
 TEST_F(DebugPanelTest, UnloadingLetsGoOfTheDrawnPictures) {

@@ -22,6 +22,7 @@ public:
 private:
     std::unique_ptr<engine::ArtRasterizer> _art;
     std::unique_ptr<engine::PublisherKit> _kit;
+    std::unique_ptr<engine::SpreadsheetClient> _spreadsheets;
     std::unique_ptr<engine::Runtime> _runtime;
 };
 

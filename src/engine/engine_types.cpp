@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/canvas_system.h"
+#include "engine/debug/debug_panel.h"
+#include "engine/debug/repeat_button.h"
 #include "engine/graphics/graphics_types.h"
 #include "engine/input/drag_translate.h"
 #include "engine/input/input_action.h"
@@ -21,6 +23,7 @@ namespace engine {
 void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<SceneObject, Transform>();
     RegisterCanvasTypes(types);
+    types.Add<DebugPanel, DebugEntry, RepeatButton>();
     types.Add<InputActions, DragTranslate>();
     RegisterGraphicsTypes(types);
     types.Add<TweenAnimation>();

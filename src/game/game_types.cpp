@@ -1,6 +1,7 @@
 #include "game/game_types.h"
 
 #include "game/core/singletons/systems_data_so.h"
+#include "game/services/debug/debug_options.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void RegisterGameTypes(TypeRegistry& types) {
 
 void StartGame(std::string_view firstScene) {
     Guarded(nullptr, &SystemsDataSO::AutoInitialize);
+    if (Runtime::Current().Setup().debug) DebugOptions::OpenPanel();
     Scenes::LoadNow(firstScene.empty() ? Scenes::NameAt(0) : firstScene);
 }
 

@@ -20,11 +20,13 @@ public:
         closeInterstitial = std::move(closed);
     }
     void OpenUrl(std::string_view address) override { shown.emplace_back(address); }
+    void ShowBanner() override { ++bannersShown; }
 
     /// Answers from another thread, which runs beside the game until the result is let go of.
     std::jthread EndVideo(bool earned) { return std::jthread(std::exchange(_videoResult, {}), earned); }
 
     bool hasVideo = true;
+    int bannersShown = 0;
     std::vector<std::string> shown;
     std::function<void()> closeInterstitial;
 

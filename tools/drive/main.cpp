@@ -8,7 +8,7 @@
 namespace {
 
 constexpr std::string_view Usage =
-    "usage: legwork-drive [--data-dir DIR] [--seed N] [--size WxH] SCRIPT\n"
+    "usage: legwork-drive [--data-dir DIR] [--seed N] [--size WxH] [--debug] SCRIPT\n"
     "Plays SCRIPT, or standard input for -, against the game. docs/drive.md lists the commands.\n";
 
 /// A new folder that is removed with this object.
@@ -41,7 +41,8 @@ bool Play(const app::Options& options) {
     std::optional<FreshFolder> fresh;
     drive::Driver driver({.dataFolder = options.dataDir ? *options.dataDir : fresh.emplace().Path(),
                           .seed = options.seed.value_or(1),
-                          .windowSize = options.size ? engine::Vec2(*options.size) : engine::DesignedScreen});
+                          .windowSize = options.size ? engine::Vec2(*options.size) : engine::DesignedScreen,
+                          .debug = options.debug});
     return name == "-" ? driver.Play(std::cin, "standard input") : driver.Play(file, name);
 }
 

@@ -21,6 +21,7 @@ void Session::Start(std::string_view firstScene) {
         RuntimeSetup{.contentRoots = _setup.extraContent,
                      .dataFolder = _setup.dataFolder,
                      .seed = _setup.seed,
+                     .debug = _setup.debug,
                      .devices = {.display = this, .renderer = &_renderer, .input = this},
                      .wallClock = [this] { return WallClock(); },
                      .log = [this](LogLevel level, std::string_view message) { Log(level, message); }},

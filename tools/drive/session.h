@@ -15,6 +15,7 @@ struct SessionSetup {
     std::vector<std::filesystem::path> extraContent;
     std::uint64_t seed = 0;
     engine::Vec2 windowSize = engine::DesignedScreen;
+    bool debug = false;  ///< Offers the debug panel.
 };
 
 /// The device that a script plays on: a screen, a finger and a wall clock, on which the game is started

@@ -9,6 +9,7 @@ class HapticsDevice;
 class InputDevice;
 class PublisherKit;
 class Renderer;
+class SpreadsheetClient;
 
 /// What a runtime is given of the machine. The devices outlive the runtime. Any of them may be
 /// missing, and the engine then goes on without it: unseen, unheard or untouched.
@@ -20,6 +21,7 @@ struct Devices {
     AudioDevice* audio = nullptr;
     HapticsDevice* haptics = nullptr;
     PublisherKit* kit = nullptr;
+    SpreadsheetClient* spreadsheets = nullptr;
 };
 
 }  // namespace engine

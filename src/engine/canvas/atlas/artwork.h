@@ -40,6 +40,9 @@ public:
 
     /// Call before a frame is drawn: regions from earlier frames are no longer valid.
     void BeginFrame() { _atlas.Tidy(); }
+    /// Frees the pictures drawn so far before the next frame, which draws again what it shows.
+    void UnloadUnused() { _atlas.Release(); }
+    std::size_t AtlasPages() const { return _atlas.PageCount(); }
 
 private:
     Bitmap Draw(const Sprite::Source& source, int width, int height) const;

@@ -59,6 +59,13 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
 }
 
 void Atlas::Tidy() {
+    if (std::exchange(_releasing, false)) {
+        _pages.clear();
+        _shelves.clear();
+        _regions.clear();
+        _pageBudget = 1;
+        return;
+    }
     const std::size_t pagesInUse = _shelves.empty() ? 0 : _shelves.back().page + 1;
     // What a single frame needs is never too much.
     if (std::exchange(_justEmptied, false) && pagesInUse > _pageBudget) _pageBudget = pagesInUse;

@@ -34,6 +34,9 @@ public:
 
     /// Call between frames.
     void Tidy();
+    /// Lets go of every page at the next `Tidy`: what is drawn after it is drawn into new ones.
+    void Release() { _releasing = true; }
+    std::size_t PageCount() const { return _pages.size(); }
 
 private:
     struct KeyHash {
@@ -55,6 +58,7 @@ private:
     std::unordered_map<Key, AtlasRegion, KeyHash> _regions;
     std::size_t _pageBudget = 1;
     bool _justEmptied = false;
+    bool _releasing = false;
 };
 
 }  // namespace engine

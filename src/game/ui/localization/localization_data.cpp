@@ -49,6 +49,11 @@ void LocalizationData::Describe(Type<LocalizationData>& type) {
     type.Field("languages", &LocalizationData::languages);
     type.Field("localizationDictionary", &LocalizationData::localizationDictionary);
     type.Field("jsonFile", &LocalizationData::jsonFile);
+    type.Property("SpreadSheetId", &LocalizationData::SpreadSheetId, &LocalizationData::SetSpreadsheetId);
+    type.Method("SetSpreadsheetId", &LocalizationData::SetSpreadsheetId);
+    type.Method("JsonToDictionary", &LocalizationData::JsonToDictionary);
+    type.Method("ImportSpreadsheet", &LocalizationData::ImportSpreadsheet);
+    type.Method("ExportSpreadsheet", &LocalizationData::ExportSpreadsheet);
 }
 
 void LocalizationData::Init() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/kit/spreadsheet_client.h"
 #include "engine/text/culture.h"
 #include "game/core/collections/serializable_dictionary.h"
 #include "game/core/singletons/singleton_data_asset.h"
@@ -75,6 +76,23 @@ public:
     const std::string& SpreadSheetId() const { return spreadSheetID; }
     void SetSpreadsheetId(std::string id) { spreadSheetID = std::move(id); }
 
+    // The tables that the texts are written in by hand, read in and written out whole: a JSON array of one
+    // object for each tag, or the rows of a sheet. Both name a language's column by its full name and the
+    // tags' column "Tags". An import that fails throws and leaves the languages and the texts as they were.
+    /// Reads `jsonFile`, when it is set.
+    void JsonToDictionary();
+    std::string DictionaryToJson() const;
+    /// A header of the listed languages, and a row for each tag with its text in each of them.
+    engine::SpreadsheetRows GetDataAsList() const;
+    /// Languages of the header that are not listed yet are added.
+    void UpdateLocalizationDictionary(const engine::SpreadsheetRows& rows);
+    /// Splits "English (9)" into the name and the id. Throws `std::invalid_argument` when the id is no
+    /// number.
+    static std::string GetLanguageSplit(std::string_view header, int& id);
+    /// Through the spreadsheet service, with the sheet that `SpreadSheetId` names.
+    void ImportSpreadsheet();
+    void ExportSpreadsheet() const;
+
     std::vector<LanguagesData> languages;
     LocalizationDictionary localizationDictionary;
     /// The content file that the JSON import reads.
@@ -84,6 +102,17 @@ private:
     int FirstLanguage() const { return languages.empty() ? 0 : languages.front().Id; }
     const LanguagesData* FindLanguage(int code) const;
     const std::string* FindEntry(std::string_view tag, int language) const;
+    /// A language of a sheet, and the cell of a row that holds its texts.
+    struct LanguageColumn {
+        int id = 0;
+        std::size_t cell = 0;
+    };
+    /// The header's languages, in its order; adds those that are not listed.
+    static std::vector<LanguageColumn> UpdateLanguages(std::vector<LanguagesData>& listed,
+                                                       const engine::SpreadsheetRow& header);
+    static void UpdateLocalizationDicationary(LocalizationDictionary& table,
+                                              const std::vector<LanguageColumn>& columns,
+                                              const engine::SpreadsheetRow& row);
 
     std::string spreadSheetID;
 };

@@ -4,6 +4,8 @@
 
 #include "drive/sight.h"
 #include "engine/engine.h"
+#include "engine/tasks/task_scheduler.h"
+#include "engine/tween/tween_system.h"
 #include "game/economy/wallet/currency_controller.h"
 #include "game/ui/windows/window_manager.h"
 
@@ -90,6 +92,9 @@ const std::map<std::string_view, std::string (*)()> PlainValues{
     {"scene", [] { return std::string(Scenes::ActiveName()); }},
     {"timescale", [] { return fmt::format("{}", Time::Scale()); }},
     {"objects", &ObjectCount},
+    {"tweens", [] { return std::to_string(TweenSystem::Current().Count()); }},
+    {"tasks", [] { return std::to_string(TaskScheduler::Current().Count()); }},
+    {"listeners", [] { return std::to_string(HandlerTally::Live()); }},
     {"digest", &Digest},
 };
 

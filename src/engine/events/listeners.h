@@ -2,6 +2,8 @@
 // never a crash. An error in a handler ends the call and reaches the caller.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -10,6 +12,20 @@
 #include "engine/types/type_info.h"
 
 namespace engine {
+
+/// Counts the handlers that exist, held by listeners or not, so that a leak of them can be seen.
+class HandlerTally {
+public:
+    HandlerTally() { live.fetch_add(1, std::memory_order_relaxed); }
+    HandlerTally(const HandlerTally&) : HandlerTally() {}
+    HandlerTally& operator=(const HandlerTally&) = default;
+    ~HandlerTally() { live.fetch_sub(1, std::memory_order_relaxed); }
+
+    static std::size_t Live() { return live.load(std::memory_order_relaxed); }
+
+private:
+    inline static std::atomic<std::size_t> live = 0;
+};
 
 /// An owner and what to call on its behalf: `{this, &Wallet::Refresh}` or `{this, [this] { ... }}`.
 /// The method or lambda may take the arguments or leave them all out.
@@ -51,6 +67,7 @@ private:
     Ref<Object> _owner;
     MemberPointer _method;
     std::function<void(const Args&...)> _call;
+    [[no_unique_address]] HandlerTally _tally;
 };
 
 /// Handlers that are called in the order of their adding. Those added or removed during a call

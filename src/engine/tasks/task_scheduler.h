@@ -46,6 +46,8 @@ public:
     void StopOwnedBy(const Object& owner);
     void StopOrphans();
     void StopAll();
+    /// Those held, including any that ended in this frame.
+    std::size_t Count() const { return _tasks.size(); }
 
 private:
     template <class Test>

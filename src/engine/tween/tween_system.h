@@ -19,6 +19,8 @@ public:
     std::weak_ptr<Playback> Add(std::shared_ptr<Playback> playback);
     /// For a scene object, also those of its transform and its components.
     std::vector<Tween> OwnedBy(const Object& owner) const;
+    /// Those held, including any that ended in this frame.
+    std::size_t Count() const { return _playbacks.size(); }
 
 private:
     void Step();

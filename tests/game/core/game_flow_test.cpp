@@ -52,6 +52,10 @@ TEST_F(GameFlow, AGameEndsOnceAndOnlyAWinRaisesTheStoredLevel) {
     Tap("Win");
     EXPECT_EQ(Phase(), "LOST");
     EXPECT_EQ(StoredLevel(), 2);
+    const BoundMember command = FindMember(Instance::Of(*GameManager::Instance()), "Do");
+    ASSERT_TRUE(command);
+    command.Invoke();
+    EXPECT_EQ(Phase(), "LOOP") << "the designers' command starts the loop";
 
     Restart();
     EXPECT_EQ(LevelsManager::CurrentLevel(), 2);

@@ -12,6 +12,7 @@ void GameManager::Describe(Type<GameManager>& type) {
     type.Field("OnPlayerWon", &GameManager::OnPlayerWon);
     type.Field("OnPlayerLose", &GameManager::OnPlayerLose);
     type.Method("StartGameLoop", &GameManager::StartGameLoop);
+    type.Method("Do", &GameManager::StartGameLoop);
     type.Method("StarGamePlay", &GameManager::StarGamePlay);
     type.Method("EndGamePlay", &GameManager::EndGamePlay);
     type.Method("PlayerWon", &GameManager::PlayerWon);

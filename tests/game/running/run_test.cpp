@@ -14,6 +14,7 @@
 #include "game/running/runner/player_speed_controller.h"
 #include "game/running/world/section_chunk.h"
 #include "game/ui/tapping/game_speed_base.h"
+#include "support/fake_input.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -22,8 +23,14 @@ namespace {
 constexpr auto RecordKey = "PlayerRunDistanceRunner";
 constexpr auto PlaceKey = "PlayerPositionRunner";
 
-class RunTest : public GameTest {
+struct RunDevices {
+    FakeInput input;
+};
+
+class RunTest : protected RunDevices, public GameTest {
 protected:
+    RunTest() { setup.devices.input = &input; }
+
     void Load() {
         Scenes::LoadNow("RunAlone");
         Step(3);
@@ -93,6 +100,38 @@ TEST_F(RunTest, ABoostLastsItsTimeAndANewLegCountsFromTheNext) {
 
     Raise(events::BoostActivated);
     EXPECT_EQ(Runner().Speed(), plain * 3);
+}
+
+TEST_F(RunTest, TapsFillABarThatDoesNotFillByItselfAndATapInABoostCountsAfterIt) {
+    LoadAndStart();
+    FindObjectOfType<BoostController>()->DestroyComponent();
+    Build(R"(
+- name: Taps
+  components:
+    - BoostController: {boostTime: 1, boostFillUpTime: 10, inputActions: {keys: [Space]}})");
+    const int& started = CountRaises(events::BoostActivated);
+    const int& ended = CountRaises(events::BoostDeactivated);
+    const auto bar = Record<float>(events::OnUpdateBoostBar);
+    const auto tap = [&] {
+        input.Press(Key::Space);
+        Step();
+        input.Release(Key::Space);
+        Step();
+    };
+
+    Play(1);
+    EXPECT_EQ(bar->back(), 0) << "only taps fill it";
+    int taps = 0;
+    while (started == 0 && taps < 30) {
+        tap();
+        ++taps;
+    }
+    EXPECT_NEAR(taps, 20, 1) << "each tap is worth half a second of filling at 60 frames a second";
+
+    tap();
+    ASSERT_TRUE(PlayUntil([&] { return ended == 1; }, 10));
+    Step(2);
+    EXPECT_NEAR(bar->back(), 0.05f, 0.01f);
 }
 
 TEST_F(RunTest, TapsLeaveATimeScaleThatSomeoneElseHolds) {

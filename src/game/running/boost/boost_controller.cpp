@@ -46,6 +46,8 @@ void BoostController::OnStart() {
 }
 
 void BoostController::OnUpdate() {
+    // A tap during a boost, or on a full bar, still counts: in the first frame of filling after it.
+    if (inputActions.Started()) _buttonDown = true;
     if (_state == State::FillingUp) {
         FillUp();
     } else if (_state == State::Boosting) {
@@ -69,7 +71,7 @@ void BoostController::FillUp() {
     }
     if (fillAutomatically) {
         _elapsedTime += Time::Delta();
-    } else if (inputActions.Started()) {
+    } else if (std::exchange(_buttonDown, false)) {
         _elapsedTime += Time::Delta() * incrementPerTap.Value();
     }
 }

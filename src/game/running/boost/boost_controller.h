@@ -41,6 +41,7 @@ private:
     Ref<UpgradeData> _boostDurationUpgrade;
     float _elapsedTime = 0;
     State _state = State::FillingUp;
+    bool _buttonDown = false;  ///< A tap has come since filling last took one; one counts in each frame.
 };
 
 }  // namespace game

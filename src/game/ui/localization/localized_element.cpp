@@ -11,7 +11,9 @@ void LocalizedElement::Describe(Type<LocalizedElement>& type) {
 }
 
 void LocalizedElement::OnEnable() {
-    // Not only from its start on: a label that is shown in mid-frame would be blank for that frame.
+    // Not only from its start on: a label that is shown in mid-frame would be blank for that frame. Without
+    // the game's localization, as on the kit's own cards in a test of the kit, the label keeps the text it
+    // was given.
     if (LocalizationManager::Instance()) UpdateLanguage();
 }
 

@@ -19,7 +19,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnStart() override { UpdateLanguage(); }
+    void OnStart() override { OnEnable(); }
 
     std::optional<int> mLanguage;
 };

@@ -72,6 +72,14 @@ TEST_F(PowerUps, TheBestLegTakesTheLowestCellOfAFullBoard) {
     EXPECT_EQ(Levels(), "339423333333");
 }
 
+TEST_F(PowerUps, TheBestLegIsTheOneOfTheHighestMergedLevel) {
+    CurrentSport().LegsData->LoadJsonData(
+        R"([{"ID":"8","Level":8},{"ID":"9","Level":9},{"ID":"10","Level":10}])");
+    EXPECT_EQ(LegsMergeSpawner::LastLeg().ID, "9");
+    Stored().SetInt("LastLevelOnBoardRunner", 12);
+    EXPECT_EQ(LegsMergeSpawner::LastLeg().ID, "10");
+}
+
 TEST_F(PowerUps, TheMagnetIsMadeAnewInEachSceneAndStopsAtTheCap) {
     for (int visit = 0; visit < 2; ++visit) {
         Load(R"(["2","2","3","4","5"])");

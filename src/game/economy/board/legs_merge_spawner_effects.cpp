@@ -24,7 +24,10 @@ Ref<MergeableSlot> IdleLeg(const BoardCell& cell) {
 
 const MergeData& LegsMergeSpawner::LastLeg() {
     const LegsSO& legs = *CurrentSport().LegsData;
-    return legs.Get(Clamp(MergeableSlot::LastLevelOnBoard(), 1, legs.Count()) - 1);
+    const int level = MergeableSlot::LastLevelOnBoard();
+    if (const MergeData* leg = legs.Get(std::to_string(level))) return *leg;
+    // A level that the catalogue does not have gets the nearest end of it.
+    return legs.Get(Clamp(level, 1, legs.Count()) - 1);
 }
 
 void LegsMergeSpawner::SpawnLastLeg(BoardCell& cell) {

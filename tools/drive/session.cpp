@@ -64,7 +64,6 @@ void Session::GoToBackgroundAndReturn() {
     runtime.SetPaused(true);
     runtime.SetPaused(false);
     runtime.SetFocused(true);
-    Step();
 }
 
 void Session::MoveClock(double seconds) {

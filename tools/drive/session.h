@@ -42,6 +42,7 @@ public:
 
     /// Arrives in the next step.
     void Send(const engine::InputEvent& event) { _events.push_back(event); }
+    /// Saves as a pause does. No frame passes, so what is stored afterwards is what was saved.
     void GoToBackgroundAndReturn();
     void MoveClock(double seconds);
     /// Also works while the game is not running.

@@ -90,8 +90,10 @@ void AdsManager::ShowRewardedAddPondra(Handler<> success, Handler<> closedAction
     if (!Kit().IsRewardedVideoReady()) return closedAction();
     const auto deliver = [self = Ref(this), success, closedAction](bool earned) {
         if (self) self->lastVideoRewardShowTime = Time::RealNow();
+        SetIsShowingVideoAd(false);
         (earned ? success : closedAction)();
     };
+    SetIsShowingVideoAd(true);
     // The kit's thread touches nothing but the queue.
     Kit().ShowRewardedVideo(placement,
                             [queue = MainThreadDispatcher::Instance()->GetQueue(), deliver](bool earned) {

@@ -10,6 +10,7 @@
 #include "game/race/track/finish_line.h"
 #include "game/race/windows/race_reward_window.h"
 #include "game/ui/multiplier/slider_in_area_checker.h"
+#include "support/fake_kit.h"
 #include "support/race_test.h"
 
 namespace game {
@@ -171,6 +172,34 @@ TEST_F(RewardTest, LeavingUnclaimedPaysTheBase) {
     Play(3);
     Scenes::LoadNow("Race-New");
     EXPECT_EQ(Paid(), reward);
+}
+
+/// The same, with videos that last until the test ends them.
+class VideoRewardTest : public RewardTest {
+protected:
+    VideoRewardTest() { setup.devices.kit = &kit; }
+    ~VideoRewardTest() override { runtime.reset(); }
+
+    FakeKit kit;
+};
+
+TEST_F(VideoRewardTest, AVideoHoldsTheWayOutAndAnEarnedOnePaysMultiplied) {
+    ASSERT_TRUE(PlayUntil([] { return FindObjectOfType<RaceRewardWindow>()->IsOpen(); }));
+    SliderInAreaChecker& slider = *FindObjectOfType<SliderInAreaChecker>();
+    slider.buttonClaim->onClick.Invoke();
+    const int multiplied = slider.GetRewardCurrent();
+    Play(30);
+    EXPECT_EQ(Paid(), 0);
+    EXPECT_TRUE(FindObjectOfType<RaceRewardWindow>()->IsOpen());
+
+    const int& closings = CountRaises(events::RaceFinishedWindowClosed);
+    {
+        const std::jthread answering = kit.EndVideo(true);
+        Step(20);
+    }
+    ASSERT_TRUE(PlayUntil([&] { return closings > 0; }, 10));
+    EXPECT_GT(multiplied, reward);
+    EXPECT_EQ(Paid(), multiplied);
 }
 
 class DragRaceTest : public RaceTest {

@@ -33,11 +33,13 @@ TEST_F(Ads, AVideoAnswersOnceFromItsThreadAndHoldsInterstitialsOff) {
     kit.closeInterstitial();
 
     ads.ShowRewardedAd(Note("earned"), Note("closed"), RewardedVideoName::Free_Money);
+    EXPECT_TRUE(AdsManager::IsShowingVideoAd());
     {
         const std::jthread answering = kit.EndVideo(true);
         Step(20);
     }
     Step();
+    EXPECT_FALSE(AdsManager::IsShowingVideoAd());
     ads.ShowDisplayAd("soon after", Note("too soon"));
     kit.hasVideo = false;
     ads.ShowRewardedAd(Note("earned"), Note("none ready"), "outfit");

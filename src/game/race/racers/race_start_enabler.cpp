@@ -23,6 +23,10 @@ void RaceStartEnabler::OnCreate() {
                                                {this, &RaceStartEnabler::EnableComponents});
 }
 
+void RaceStartEnabler::OnDestroy() {
+    EventManager::UnRegisterForEvent(events::StartGamePlay, {this, &RaceStartEnabler::EnableComponents});
+}
+
 void RaceStartEnabler::EnableComponents() const {
     const auto components = GetObject().GetComponentsInChildren<Component>();
     for (const std::string& name : _components) {

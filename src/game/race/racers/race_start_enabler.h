@@ -14,6 +14,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
 
     void EnableComponents() const;
 

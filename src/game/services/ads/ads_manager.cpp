@@ -90,13 +90,14 @@ void AdsManager::ShowRewardedAddPondra(Handler<> success, Handler<> closedAction
     if (!Kit().IsRewardedVideoReady()) return closedAction();
     const auto deliver = [self = Ref(this), success, closedAction](bool earned) {
         if (self) self->lastVideoRewardShowTime = Time::RealNow();
+        SetIsShowingVideoAd(false);
         (earned ? success : closedAction)();
     };
     // The kit's thread touches nothing but the queue.
-    Kit().ShowRewardedVideo(placement,
-                            [queue = MainThreadDispatcher::Instance()->GetQueue(), deliver](bool earned) {
-                                queue->Enqueue([deliver, earned] { deliver(earned); });
-                            });
+    const std::shared_ptr<MainThreadDispatcher::Queue> queue = MainThreadDispatcher::Instance()->GetQueue();
+    SetIsShowingVideoAd(true);
+    Kit().ShowRewardedVideo(
+        placement, [queue, deliver](bool earned) { queue->Enqueue([deliver, earned] { deliver(earned); }); });
 }
 
 void AdsManager::ShowDisplayAd(std::string_view placementID, Handler<> OnClosed) {

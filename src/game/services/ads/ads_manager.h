@@ -33,6 +33,7 @@ public:
     static Listeners<bool>& OnVideoAvailableStateChanged() { return shared->videoAvailableStateChanged; }
     static Listeners<>& OnBannerHidden() { return shared->bannerHidden; }
     static Listeners<>& OnAnyAdClosed() { return shared->anyAdClosed; }
+    /// From the showing of a rewarded video until its result, so that countdowns can stand still.
     static bool IsShowingVideoAd() { return shared->isShowingVideoAd; }
     static void SetIsShowingVideoAd(bool showing) { shared->isShowingVideoAd = showing; }
     /// Whether the kit has a video ready and the device is online.

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/haptics.h"
 #include "engine/content/content_files.h"
+#include "engine/types/member_path.h"
 #include "game/economy/wallet/currency_controller.h"
 #include "game/meta/settings/game_settings_window.h"
 #include "game/meta/settings/scene_loader_window.h"
@@ -9,6 +10,7 @@
 #include "game/ui/windows/window_base_alpha_animated.h"
 #include "game/ui/windows/window_base_animated.h"
 #include "game/ui/windows/window_manager.h"
+#include "support/fake_kit.h"
 #include "support/game_test.h"
 
 namespace game {
@@ -19,6 +21,9 @@ using testing::HasSubstr;
 
 class Windows : public GameTest {
 protected:
+    Windows() { setup.devices.kit = &kit; }
+    ~Windows() override { runtime.reset(); }
+
     void OnStarted() override {
         GameTest::OnStarted();
         AddFile("scenes/Empty.yaml", "[]");
@@ -36,6 +41,7 @@ children:
     }
     static int Balance() { return CurrencyController::Instance()->GetCurrency("Cash")->Current(); }
 
+    FakeKit kit;
     Object listener;
 };
 
@@ -78,6 +84,20 @@ TEST_F(Windows, SettingsApplyAtOnceAndSurviveAKill) {
     EXPECT_EQ(mixer->GetFloat("Ambience_Volume"), -80);
     EXPECT_EQ(mixer->GetFloat("SFX_Volume"), 0);
     EXPECT_FALSE(Haptics::Enabled());
+}
+
+TEST_F(Windows, OnlyHttpsPagesAreOpened) {
+    const auto settings = WindowManager::GetWindow<GameSettingsWindow>();
+    settings->ShowPrivacyPolicy();
+    settings->ShowTermsOfUse();
+    EXPECT_THAT(kit.shown, ElementsAre(HasSubstr("https://"), HasSubstr("https://")));
+
+    kit.shown.clear();
+    for (const char* address : {"http://example.com", "file:///etc/passwd", "calc; https://x", ""}) {
+        SetMemberAtPath(Instance::Of(*settings), "privacyPolicyAddress", std::string(address));
+        settings->ShowPrivacyPolicy();
+    }
+    EXPECT_THAT(kit.shown, testing::IsEmpty());
 }
 
 TEST_F(Windows, TheLoaderGivesTimeBackHoweverTheLoadEnds) {

@@ -1,6 +1,8 @@
 #include <set>
 
+#include "engine/graphics/cameras/camera.h"
 #include "game/ui/multiplier/slider_in_area_checker.h"
+#include "game/ui/overlays/tutorial_hand_panel.h"
 #include "game/ui/scoreboard/name_provider.h"
 #include "game/ui/scoreboard/score_board_manager.h"
 #include "game/ui/screens/simple_windows.h"
@@ -94,6 +96,51 @@ TEST_F(ScreensTest, ANewMessageStartsItsTimeAfresh) {
     EXPECT_TRUE(window->IsOpen());
     Play(1);
     EXPECT_FALSE(window->IsOpen());
+}
+
+TEST_F(ScreensTest, EachHandServesOneRequestAndGoesWhenItsEventIsRaised) {
+    Build(R"(
+- {name: Camera, tag: MainCamera, at: [0, 0, -10], components: [Camera]}
+- {name: From, at: [-2, 0, 0]}
+- {name: To, at: [2, 0, 0]}
+- name: Screen
+  from: UI/Screen
+  children:
+    - name: Hands
+      components: [TutorialHandPanel: {handDataArray: [First, Second], disappearTweenTime: 0.5}]
+      children:
+        - {name: First, active: false, rect: {size: 80}}
+        - {name: Second, active: false, rect: {size: 80}}
+)");
+    const Ref<Transform> from = &FindObject("From")->GetTransform(), to = &FindObject("To")->GetTransform();
+    const auto ask = [&](std::vector<Ref<Transform>> targets, std::string disableEvent) {
+        EventManager::Instance()->RaiseEvent<OnBoardingTutorialSettings>(
+            events::OnShowMergeTutorial, {std::move(targets), std::move(disableEvent)});
+    };
+    SceneObject& first = Get<RectTransform>("First")->GetObject();
+    SceneObject& second = Get<RectTransform>("Second")->GetObject();
+
+    ask({from}, "Merged");
+    EXPECT_FALSE(first.ActiveSelf());
+    ask({from, to}, "Merged");
+    Play(0.5f);
+    const float left = Camera::Main()->WorldToScreenPoint(from->Position()).x;
+    const float right = Camera::Main()->WorldToScreenPoint(to->Position()).x;
+    EXPECT_TRUE(first.ActiveSelf() && !second.ActiveSelf());
+    EXPECT_GT(first.GetTransform().Position().x, left + 1);
+    EXPECT_LT(first.GetTransform().Position().x, right - 1);
+
+    ask({to, from}, "Worn");
+    EventManager::Instance()->RaiseEvent("Merged");
+    Play(0.6f);
+    EXPECT_TRUE(!first.ActiveSelf() && second.ActiveSelf());
+    EXPECT_EQ(first.GetTransform().LocalScale(), Vec3(1));
+    ask({from, to}, "Again");
+    Step();
+    EXPECT_FALSE(first.ActiveSelf());
+    EventManager::Instance()->RaiseEvent("Worn");
+    Play(0.6f);
+    EXPECT_FALSE(second.ActiveSelf());
 }
 
 }  // namespace

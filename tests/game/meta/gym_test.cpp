@@ -66,6 +66,15 @@ TEST_F(GymTest, LeavingAtOnceKeepsWhatWasEarnedAway) {
     EXPECT_EQ(GymTimeReward::Instance()->CalculateReward(), 0);
 }
 
+// Input comes before the starts of a frame, so the first frame of the gym can bring a press.
+TEST_F(GymTest, APressBeforeTheBagHasStartedCollectsItsGems) {
+    Stored().SetInt("GymBagGems", 5);
+    Scenes::LoadNow("Gym");
+    Get<GymBag>("Training/Bag")->OnPress();
+    EXPECT_EQ(GymBag::Gems(), 0);
+    Step(4);
+}
+
 TEST_F(GymTest, ATapMultipliesThePaceForAMoment) {
     Visit("Gym");
     const auto counter = Get<GymDistanceThreshold>("Distance");

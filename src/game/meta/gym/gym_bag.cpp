@@ -88,13 +88,14 @@ void GymBag::OnCreate() {
     CapacityUpgrade()->onLevelIncreased.AddListener({this, &GymBag::OnLevelIncreased});
     AmountUpgrade()->onLevelIncreased.AddListener({this, &GymBag::OnGemsAmountLevelIncreased});
     _gymWindow = WindowManager::GetWindow<GymGameplayWindow>();
+    // Taken at creation, not at start: a press can reach the bag in the frame before its start.
+    sliderEventListener = _gymWindow->sliderEventListener;
     currentCountText->GetObject().SetActive(false);
 }
 
 void GymBag::OnStart() {
     ObjectPooler::Instance()->AddPoolItem(gemsTemplate, PooledGems, GemPool);
     ShowMaterial();
-    sliderEventListener = _gymWindow->sliderEventListener;
     OnGemsAmountLevelIncreased();
     if (!Stored().HasKey(GemsKey)) Stored().SetInt(GemsKey, WelcomeGems);
     RefreshCount();

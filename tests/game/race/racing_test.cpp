@@ -1,4 +1,5 @@
 #include "engine/graphics/environment.h"
+#include "game/meta/ranking/leaderboard_ui.h"
 #include "game/race/data/race_npc_data_so.h"
 #include "game/race/racers/character_direction_follow.h"
 #include "game/race/racers/character_speed_multiplier.h"
@@ -9,7 +10,9 @@
 #include "game/race/steering/npc_obstacle_avoid.h"
 #include "game/race/track/finish_line.h"
 #include "game/race/windows/race_reward_window.h"
+#include "game/race/windows/race_window.h"
 #include "game/ui/multiplier/slider_in_area_checker.h"
+#include "game/ui/windows/window_manager.h"
 #include "support/fake_kit.h"
 #include "support/race_test.h"
 
@@ -241,6 +244,23 @@ TEST_F(DragRaceTest, BotsDodgeAllButTheirMissesAndTheRaceRunsToItsResults) {
     EXPECT_EQ(results->size(), 1u);
     EXPECT_TRUE(PlayUntil([] { return FindObjectOfType<RaceRewardWindow>()->IsOpen(); }));
     EXPECT_EQ(Character::Instance()->Speed(), 0);
+}
+
+TEST_F(DragRaceTest, ARowAddedToTheStandingsComesInBelowTheOthersAndCrossesNone) {
+    StartRace(0, 5, "Race");
+    const Ref<CompetitorUI> added =
+        WindowManager::GetWindow<RaceWindow>()->LeaderboardUI->GetCompetitorSlot();
+    const Ref<SceneObject> rows = added->GetObject().Parent();
+    const float height = LocalRectOf(added->GetObject()).Size().y;
+    for (int frame = 0; frame < 30; ++frame) {
+        const float y = added->GetTransform().LocalPosition().y;
+        for (int i = 1; i < rows->ChildCount(); ++i) {
+            const SceneObject& row = rows->Child(i);
+            if (&row == &added->GetObject() || !row.ActiveSelf()) continue;
+            EXPECT_GE(std::abs(row.GetTransform().LocalPosition().y - y), height) << "frame " << frame;
+        }
+        Step();
+    }
 }
 
 TEST_F(DragRaceTest, WithNoRoomOnEitherSideABotTakesTheWider) {

@@ -25,7 +25,13 @@ Ref<CompetitorUI> LeaderboardUI::GetCompetitorSlot(Ref<CompetitorUI> rowTemplate
         row->GetObject().SetActive(true);
         return row;
     }
-    return _competitorUis.emplace_back(Instantiate(rowTemplate, slotsParent));
+    // A new row starts in its place, the last; it would otherwise glide there over the rows above it.
+    const Ref<CompetitorUI> row = _competitorUis.emplace_back(Instantiate(rowTemplate, slotsParent));
+    Transform& transform = row->GetTransform();
+    Vec3 position = transform.LocalPosition();
+    position.y = spacing * static_cast<float>(row->GetObject().SiblingIndex());
+    transform.SetLocalPosition(position);
+    return row;
 }
 
 void LeaderboardUI::DisableAll() {

@@ -47,6 +47,7 @@ void RaceRewardWindow::Describe(Type<RaceRewardWindow>& type) {
     type.Field("youLostObject", &RaceRewardWindow::youLostObject).Required();
     type.Field("finishedObject", &RaceRewardWindow::finishedObject).Required();
     type.Field("monetaryRewardTypeImage", &RaceRewardWindow::monetaryRewardTypeImage).Required();
+    type.Field("claimRewardTypeImage", &RaceRewardWindow::claimRewardTypeImage);
     type.Field("baseRewardText", &RaceRewardWindow::baseRewardText);
     type.Method("SendMoneyAndClose", &RaceRewardWindow::SendMoneyAndClose);
     type.Method("MultiplierMoney", &RaceRewardWindow::MultiplierMoney);
@@ -93,8 +94,10 @@ void RaceRewardWindow::OnRaceInfoReceived(const RaceDataSO::RaceResults& results
     _currentMoneyPoofPool = results.RewardCurrency == "Gems" ? gemsImagesPool : moneyImagesPool;
     _currentMoneyPoofPool->RepopulateWalletUI();
     _currentMoneyPoofPool->SetReward(results.Reward);
-    if (const auto currency = CurrencyController::Instance()->GetCurrency(results.RewardCurrency))
+    if (const auto currency = CurrencyController::Instance()->GetCurrency(results.RewardCurrency)) {
         monetaryRewardTypeImage->SetSprite(currency->Icon);
+        Extensions::TrySetSprite(claimRewardTypeImage, currency->Icon);
+    }
     Extensions::TrySetText(baseRewardText, StringExtensions::FormatNumber(results.Reward));
     multiplierSlider->ConfigureAndStart(results.Reward);
     OnVideoAvailableStateChanged(AdsManager::RewardedVideoAvailable());

@@ -59,6 +59,8 @@ private:
     Ref<SceneObject> youLostObject;
     Ref<SceneObject> finishedObject;
     Ref<Image> monetaryRewardTypeImage;
+    /// The same icon beside the multiplied reward on the slider's claim button, where there is one.
+    Ref<Image> claimRewardTypeImage;
     Ref<RichText> baseRewardText;
 
     int _cupPoints = 0;

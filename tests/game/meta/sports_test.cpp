@@ -28,6 +28,20 @@ TEST_F(SportsTest, EveryLegMergesIntoAFasterOneUpToTheLastLocationsCap) {
     }
 }
 
+TEST_F(SportsTest, EveryLegHasItsModelOnTheBoardAndOnTheFigure) {
+    const Ref<SceneObject> figure = Build("- {name: Figure, from: Figures/Woman}");
+    for (const auto id : {SportsSO::RunnerID, SportsSO::SkateID}) {
+        Sports().SetSelectedDataID(id);
+        const Ref<SceneObject> board = Instantiate(MergeData::GetTemplate());
+        for (int i = 0; i < Legs().Count(); ++i) {
+            const std::string& name = Legs().Get(i).Name;
+            EXPECT_TRUE(board->FindChild("Stand/Sway/Models/" + name))
+                << name << " is not in the board's set";
+            EXPECT_TRUE(figure->FindChild("Legs/" + name)) << name << " is not in Legs/Worn";
+        }
+    }
+}
+
 TEST_F(SportsTest, SwitchingUnlocksRemembersTheLastSportAndHealsAStaleId) {
     EXPECT_EQ(Sports().SportsUnlocked(), 1);
     Sports().SetNewSportTo("SKATE");

@@ -96,7 +96,7 @@ TEST_F(SportsTest, AnOldSavesLevelIsReadFromItsText) {
 TEST_F(SportsTest, StoredIndexesOutsideTheirListsReadAsTheNearest) {
     Stored().SetInt("LocationsIndexRunner", 99);
     Stored().SetInt("CurrentLocationVisualRunner", -3);
-    EXPECT_EQ(Locations().CurrentLocationIndex(), 5);
+    EXPECT_EQ(Locations().CurrentLocationIndex(), std::ssize(Locations().Locations()) - 1);
     EXPECT_EQ(Locations().CurrentVisualLocationIndex(), 0);
 
     const RaceLocationData& location = Locations().CurrentLocation();
@@ -108,11 +108,12 @@ TEST_F(SportsTest, StoredIndexesOutsideTheirListsReadAsTheNearest) {
 
 TEST_F(SportsTest, AfterTheLastLocationComesTheFirstWithTheCapKept) {
     const int& continued = CountRaises("OnDefaultUIButtonPressed");
-    Locations().SetCurrentLocationIndex(5);
-    EXPECT_EQ(Locations().MaxLegLevel(), 30);
+    const int cap = Locations().Locations().back().MaxLegLevel;
+    Locations().SetCurrentLocationIndex(static_cast<int>(Locations().Locations().size()) - 1);
+    EXPECT_EQ(Locations().MaxLegLevel(), cap);
     Locations().TriggerRaceCompleted();
     EXPECT_EQ(Locations().CurrentLocationIndex(), 0);
-    EXPECT_EQ(Locations().MaxLegLevel(), 30);
+    EXPECT_EQ(Locations().MaxLegLevel(), cap);
     EXPECT_EQ(continued, 1);
 }
 

@@ -14,6 +14,8 @@ namespace {
 class MapTest : public GameTest {
 protected:
     static const TrackData& Track(int number) { return RaceDataSO::Instance()->Item(number - 1); }
+    /// Each track's, and then the placeholders'.
+    static int Nodes() { return RaceDataSO::Instance()->Count() + 30; }
     static bool Shown(std::string_view path) { return static_cast<bool>(FindObject(path)); }
     static std::string Text(std::string_view path) { return Get<RichText>(path)->Text(); }
     static void Wear(int level) {
@@ -34,7 +36,7 @@ TEST_F(MapTest, NodesWindAlongWithBossesOnAlternateSidesAndDeafPlaceholders) {
     Play(5);
 
     const auto& nodes = Get<SagaMapController>("World")->MapButtons();
-    ASSERT_EQ(nodes.size(), 42u);
+    ASSERT_EQ(std::ssize(nodes), Nodes());
     for (const Ref<SagaMapButton> node : nodes) {
         const Vec3 place = node->GetTransform().LocalPosition();
         EXPECT_NEAR(place.x, 0.25f * std::cos(place.z), 1e-3f);
@@ -95,8 +97,11 @@ TEST_F(MapTest, TheListOpensOnTheLastPlayableTrack) {
     EXPECT_EQ(Text("Ribbon/Title"), ToUpper(Track(3).Title));
     EXPECT_TRUE(Shown("Node2/Done"));
     EXPECT_FALSE(Shown("Node2/Number"));
-    EXPECT_EQ(Text("Node14/Leg"), fmt::format("Leg {}", Track(3).EntryLegLevel + 40));
-    EXPECT_NEAR(Get<ScrollView>("List")->VerticalNormalizedPosition(), 2.0f / 42, 1e-3f);
+    // The second placeholder, two steps up from the last playable track.
+    const std::string placeholder = fmt::format("Node{}/Leg", RaceDataSO::Instance()->Count() + 2);
+    EXPECT_EQ(Text(placeholder), fmt::format("Leg {}", Track(3).EntryLegLevel + 40));
+    EXPECT_NEAR(Get<ScrollView>("List")->VerticalNormalizedPosition(), 2.0f / static_cast<float>(Nodes()),
+                1e-3f);
 
     Play(1.2f);
     EXPECT_TRUE(Track(3).AlreadyUnlockedOnSagaMap());

@@ -28,6 +28,20 @@ TEST_F(SportsTest, EveryLegMergesIntoAFasterOneUpToTheLastLocationsCap) {
     }
 }
 
+TEST_F(SportsTest, EveryLegHasItsModelOnTheBoardAndOnTheFigure) {
+    const Ref<SceneObject> figure = Build("- {name: Figure, from: Figures/Woman}");
+    for (const auto id : {SportsSO::RunnerID, SportsSO::SkateID}) {
+        Sports().SetSelectedDataID(id);
+        const Ref<SceneObject> board = Instantiate(MergeData::GetTemplate());
+        for (int i = 0; i < Legs().Count(); ++i) {
+            const std::string& name = Legs().Get(i).Name;
+            EXPECT_TRUE(board->FindChild("Stand/Sway/Models/" + name))
+                << name << " is not in the board's set";
+            EXPECT_TRUE(figure->FindChild("Legs/" + name)) << name << " is not in Legs/Worn";
+        }
+    }
+}
+
 TEST_F(SportsTest, SwitchingUnlocksRemembersTheLastSportAndHealsAStaleId) {
     EXPECT_EQ(Sports().SportsUnlocked(), 1);
     Sports().SetNewSportTo("SKATE");
@@ -82,7 +96,7 @@ TEST_F(SportsTest, AnOldSavesLevelIsReadFromItsText) {
 TEST_F(SportsTest, StoredIndexesOutsideTheirListsReadAsTheNearest) {
     Stored().SetInt("LocationsIndexRunner", 99);
     Stored().SetInt("CurrentLocationVisualRunner", -3);
-    EXPECT_EQ(Locations().CurrentLocationIndex(), 5);
+    EXPECT_EQ(Locations().CurrentLocationIndex(), std::ssize(Locations().Locations()) - 1);
     EXPECT_EQ(Locations().CurrentVisualLocationIndex(), 0);
 
     const RaceLocationData& location = Locations().CurrentLocation();
@@ -94,11 +108,12 @@ TEST_F(SportsTest, StoredIndexesOutsideTheirListsReadAsTheNearest) {
 
 TEST_F(SportsTest, AfterTheLastLocationComesTheFirstWithTheCapKept) {
     const int& continued = CountRaises("OnDefaultUIButtonPressed");
-    Locations().SetCurrentLocationIndex(5);
-    EXPECT_EQ(Locations().MaxLegLevel(), 30);
+    const int cap = Locations().Locations().back().MaxLegLevel;
+    Locations().SetCurrentLocationIndex(static_cast<int>(Locations().Locations().size()) - 1);
+    EXPECT_EQ(Locations().MaxLegLevel(), cap);
     Locations().TriggerRaceCompleted();
     EXPECT_EQ(Locations().CurrentLocationIndex(), 0);
-    EXPECT_EQ(Locations().MaxLegLevel(), 30);
+    EXPECT_EQ(Locations().MaxLegLevel(), cap);
     EXPECT_EQ(continued, 1);
 }
 

@@ -28,16 +28,16 @@ TEST_F(RaceDataTest, CupsPromoteOneLeagueAtEachLookAndNothingDemotes) {
 }
 
 TEST_F(RaceDataTest, AStoredIndexOutsideItsListReadsAsTheNearest) {
-    for (const auto& [stored, league, track] :
-         {std::tuple(-3, "Bronze", "Track1"), {99, "Legend", "Track12"}}) {
+    const int last = Races().Count() - 1;
+    for (const auto& [stored, league, track] : {std::tuple(-3, "Bronze", 0), {99, "Legend", last}}) {
         Stored().SetInt("LastUsedLeagueKey", stored);
         Stored().SetInt("RaceTrack", stored);
         EXPECT_EQ(Leagues().CurrentLeague().ID, league);
-        EXPECT_EQ(Races().CurrentTrackData().ID, track);
+        EXPECT_EQ(Races().CurrentTrackData().ID, Races().Item(track).ID);
     }
     const TrackData copy = Races().Item(2);
     Races().SetTrack(copy);
-    EXPECT_EQ(Races().CurrentTrackIndex(), 11);
+    EXPECT_EQ(Races().CurrentTrackIndex(), last);
     EXPECT_FALSE(copy.PreviousRaceCompleted());
 }
 

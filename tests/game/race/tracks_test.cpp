@@ -7,6 +7,9 @@ namespace {
 
 enum class Line { Good, IntoObstacles, HandsOff };
 
+/// The shipped tracks, each raced in a test of its own; `TheTracksRacedHereAreAllThereAre` keeps it true.
+constexpr int TrackCount = 12;
+
 /// Steers with the arrow keys, looking only at the next row of things on the track.
 class Pilot {
 public:
@@ -61,7 +64,7 @@ private:
 
 class TrackTest : public RaceTest, public testing::WithParamInterface<int> {
 protected:
-    static bool IsBoss() { return GetParam() % 4 == 3; }
+    static bool IsBoss() { return RaceDataSO::Instance()->Item(GetParam()).IsBossRace(); }
     static int LastWinningPlace() { return IsBoss() ? 1 : TrackData::LastPodiumPlace; }
 
     /// Races until everybody is over the line, and gives the player's place.
@@ -106,10 +109,16 @@ TEST_P(TrackTest, EverybodyFinishesAndTheLineDecidesThePlace) {
 
     EXPECT_LE(Race(Line::Good, seed + 3), LastWinningPlace());
     EXPECT_EQ(FindObject("BossDefeated") != nullptr, boss);
-    EXPECT_EQ(RaceDataSO::Instance()->CurrentTrackIndex(), std::min(GetParam() + 1, 11));
+    EXPECT_EQ(RaceDataSO::Instance()->CurrentTrackIndex(), std::min(GetParam() + 1, TrackCount - 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tracks, TrackTest, testing::Range(0, 12));
+INSTANTIATE_TEST_SUITE_P(Tracks, TrackTest, testing::Range(0, TrackCount));
+
+using TrackList = GameTest;
+
+TEST_F(TrackList, TheTracksRacedHereAreAllThereAre) {
+    EXPECT_EQ(RaceDataSO::Instance()->Count(), TrackCount) << "set TrackCount in tracks_test.cpp";
+}
 
 }  // namespace
 }  // namespace game

@@ -60,7 +60,8 @@ TEST_F(Spreadsheets, TheTextsGoOutAndComeBackThroughTheService) {
     Tap("ExportTexts");
     const auto rows = sheets.Read("Texts");
     ASSERT_TRUE(rows);
-    EXPECT_THAT(rows->front(), ElementsAre("Tags", "English (9)", "Español (10)"));
+    ASSERT_EQ(rows->front().size(), texts->GetLanguagesIds().size() + 1);
+    EXPECT_THAT(std::span(rows->front()).first(3), ElementsAre("Tags", "English (9)", "Español (10)"));
     EXPECT_EQ(rows->size(), texts->GetAllTags().size() + 1);
 
     SpreadsheetRows changed{{"Tags", "Español (10)"}, {"RUN", "¡CORRE!"}};

@@ -10,7 +10,7 @@ void MergeData::Describe(Type<MergeData>& type) {
     type.Field("ID", &MergeData::ID).Required();
     type.Field("Level", &MergeData::Level).Required();
     type.Field("MergeResultID", &MergeData::MergeResultID);
-    type.Field("Name", &MergeData::Name);
+    type.Field("Name", &MergeData::Name).Required();
     type.Field("FeetWearName", &MergeData::FeetWearName);
     type.Field("Speed", &MergeData::Speed);
     type.Field("SpeedBoostMultiplier", &MergeData::SpeedBoostMultiplier);

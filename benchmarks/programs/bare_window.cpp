@@ -5,20 +5,8 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
-/// As "peak N" in kilobytes, the most that this process has had in memory.
-void PrintPeakMemory() {
-    FILE* status = std::fopen("/proc/self/status", "r");
-    char line[256];
-    while (status && std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, "VmHWM:", 6) == 0)
-            std::printf("peak %ld\n", std::strtol(line + 6, nullptr, 10));
-    }
-    if (status) std::fclose(status);
-    std::fflush(stdout);
-}
+#include "peak_memory.h"
 
 int main() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {

@@ -4,31 +4,14 @@
 #include <GLES3/gl3.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "app/application.h"
 #include "engine/storage/data_folder.h"
+#include "peak_memory.h"
 #include "platform/audio/sdl_audio.h"
 #include "platform/audio/sdl_haptics.h"
 #include "platform/sdl/game_window.h"
-
-namespace {
-
-/// As "peak N" in kilobytes, the most that this process has had in memory.
-void PrintPeakMemory() {
-    FILE* status = std::fopen("/proc/self/status", "r");
-    char line[256];
-    while (status && std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, "VmHWM:", 6) == 0)
-            std::printf("peak %ld\n", std::strtol(line + 6, nullptr, 10));
-    }
-    if (status) std::fclose(status);
-    std::fflush(stdout);
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {

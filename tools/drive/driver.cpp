@@ -1,5 +1,7 @@
 #include "drive/driver.h"
 
+#include <fmt/core.h>
+
 #include "drive/plain_player.h"
 #include "drive/sight.h"
 #include "drive/values.h"

@@ -1,5 +1,7 @@
 #include "drive/finger.h"
 
+#include <fmt/core.h>
+
 #include "drive/script.h"
 #include "drive/sight.h"
 

@@ -1,6 +1,9 @@
 #include "drive/script.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
+#include <compare>
 
 namespace drive {
 
@@ -11,9 +14,12 @@ using Order = std::partial_ordering;
 constexpr std::string_view Spaces = " \t";
 
 const std::map<std::string_view, bool (*)(Order)> Operators{
-    {"=", [](Order order) { return order == 0; }}, {"!=", [](Order order) { return order != 0; }},
-    {"<", [](Order order) { return order < 0; }},  {"<=", [](Order order) { return order <= 0; }},
-    {">", [](Order order) { return order > 0; }},  {">=", [](Order order) { return order >= 0; }},
+    {"=", [](Order order) { return std::is_eq(order); }},
+    {"!=", [](Order order) { return std::is_neq(order); }},
+    {"<", [](Order order) { return std::is_lt(order); }},
+    {"<=", [](Order order) { return std::is_lteq(order); }},
+    {">", [](Order order) { return std::is_gt(order); }},
+    {">=", [](Order order) { return std::is_gteq(order); }},
 };
 
 std::optional<double> ToNumber(std::string_view text) {

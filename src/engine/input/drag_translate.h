@@ -18,9 +18,6 @@ public:
     void SetDefaultPosition(Vec3 position) { _defaultPosition = position; }
     void ResetPosition();
 
-    /// The least and the most that the position may be, measured along the direction.
-    void SetLimits(float least, float most) { limits = {least, most}; }
-
 private:
     void OnCreate() override;
     void OnUpdate() override;
@@ -31,6 +28,7 @@ private:
 
     Ref<Camera> camera;  ///< Without one, the main camera.
     Vec3 direction = axis::Forward;
+    /// The least and the most that the position may be, measured along the direction.
     std::optional<Vec2> limits;
     float friction = 4;  ///< Per second.
 

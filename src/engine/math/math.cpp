@@ -55,10 +55,6 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-bool Approximately(float a, float b) {
-    return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b));
-}
-
 Vec3 Normalized(Vec3 vector) {
     const float length = glm::length(vector);
     return length > 1e-5f ? vector / length : Vec3(0);

@@ -79,7 +79,6 @@ Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
 float Repeat(float value, float length);
 /// The shortest turn between two angles, -180..180.
 float DeltaAngle(float from, float to);
-bool Approximately(float a, float b);
 
 /// The zero vector stays zero.
 Vec3 Normalized(Vec3 vector);

@@ -52,7 +52,6 @@ public:
 
     void Sprint() { _sprinting = true; }
     void StopSprinting() { _sprinting = false; }
-    bool IsSprinting() const { return _sprinting; }
 
     void SetCrouching(bool crouching) { _crouching = crouching; }
     bool IsCrouching() const { return _crouching; }

@@ -5,7 +5,7 @@
 
 #include "engine/physics/collider_presses.h"
 #include "engine/physics/physics.h"
-#include "engine/runtime/log.h"
+#include "engine/scene/component_listeners.h"
 
 namespace engine {
 
@@ -71,17 +71,8 @@ private:
 
 template <class Listener, class Visitor>
 void PhysicsWorld::ForEachListener(const Collider& collider, const Visitor& visit) {
-    const auto visitOn = [&](const SceneObject& object) {
-        // By index, since a listener may add components.
-        for (std::size_t i = 0; i < object.Components().size() && object.ActiveInHierarchy(); ++i) {
-            Component& component = *object.Components()[i];
-            auto* listener = dynamic_cast<Listener*>(&component);
-            if (listener && !component.IsEnding()) Guarded(component, [&] { visit(*listener); });
-        }
-    };
     const Ref<RigidBody> body = collider.GetComponentInParent<RigidBody>();
-    visitOn(collider.GetObject());
-    if (body && &body->GetObject() != &collider.GetObject()) visitOn(body->GetObject());
+    ForEachListenerOn<Listener>(collider, body, visit);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/component_listeners.h"
 
 namespace engine {
 namespace {
@@ -20,17 +21,8 @@ Vec2 ToVec(b2Vec2 vector) {
 /// Visits each component that listens on the collider's object and its body's object.
 template <class Listener, class Visitor>
 void ForEachListener(const Collider2D& collider, const Visitor& visit) {
-    const auto visitOn = [&](const SceneObject& object) {
-        // By index, since a listener may add components.
-        for (std::size_t i = 0; i < object.Components().size() && object.ActiveInHierarchy(); ++i) {
-            Component& component = *object.Components()[i];
-            auto* listener = dynamic_cast<Listener*>(&component);
-            if (listener && !component.IsEnding()) Guarded(component, [&] { visit(*listener); });
-        }
-    };
     const Ref<Rigidbody2D> body = collider.AttachedRigidbody();
-    visitOn(collider.GetObject());
-    if (body && &body->GetObject() != &collider.GetObject()) visitOn(body->GetObject());
+    ForEachListenerOn<Listener>(collider, body, visit);
 }
 
 }  // namespace

@@ -33,16 +33,6 @@ void RelativeJoint2D::SetAngularOffset(float degrees) {
     if (_joint) Motor(_joint)->SetAngularOffset(degrees * DegreesToRadians);
 }
 
-void RelativeJoint2D::SetMaxForce(float value) {
-    maxForce = value;
-    if (_joint) Motor(_joint)->SetMaxForce(value);
-}
-
-void RelativeJoint2D::SetMaxTorque(float value) {
-    maxTorque = value;
-    if (_joint) Motor(_joint)->SetMaxTorque(value);
-}
-
 void RelativeJoint2D::OnEnable() {
     if (!GetComponent<Rigidbody2D>())
         throw std::logic_error("a relative joint needs a Rigidbody2D on its object");

@@ -15,17 +15,12 @@ class RelativeJoint2D final : public Component {
 public:
     static void Describe(Type<RelativeJoint2D>& type);
 
-    Ref<Rigidbody2D> ConnectedBody() const { return connectedBody; }
     /// In the connected body's space.
     Vec2 LinearOffset() const { return linearOffset; }
     void SetLinearOffset(Vec2 value);
     /// Degrees of the body's turn beyond the connected body's.
     float AngularOffset() const { return angularOffset; }
     void SetAngularOffset(float degrees);
-    float MaxForce() const { return maxForce; }
-    void SetMaxForce(float value);
-    float MaxTorque() const { return maxTorque; }
-    void SetMaxTorque(float value);
 
 private:
     friend class Physics2DWorld;

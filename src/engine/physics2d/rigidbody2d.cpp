@@ -50,11 +50,6 @@ void Rigidbody2D::SetDrag(float value) {
     if (_body) _body->SetLinearDamping(value);
 }
 
-void Rigidbody2D::SetAngularDrag(float value) {
-    angularDrag = value;
-    if (_body) _body->SetAngularDamping(value);
-}
-
 void Rigidbody2D::SetGravityScale(float value) {
     gravityScale = value;
     if (!_body) return;
@@ -78,15 +73,6 @@ Vec2 Rigidbody2D::Velocity() const {
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
     _velocity = velocity;
     if (_body) _body->SetLinearVelocity({velocity.x, velocity.y});
-}
-
-float Rigidbody2D::AngularVelocity() const {
-    return _body ? _body->GetAngularVelocity() * RadiansToDegrees : _angularVelocity;
-}
-
-void Rigidbody2D::SetAngularVelocity(float degrees) {
-    _angularVelocity = degrees;
-    if (_body) _body->SetAngularVelocity(degrees * DegreesToRadians);
 }
 
 Vec2 Rigidbody2D::Position() const {
@@ -135,7 +121,6 @@ void Rigidbody2D::OnCreate() {
     definition.position = {transform.Position().x, transform.Position().y};
     definition.angle = TurnAboutZ(transform.Rotation());
     definition.linearVelocity = {_velocity.x, _velocity.y};
-    definition.angularVelocity = _angularVelocity * DegreesToRadians;
     definition.linearDamping = drag;
     definition.angularDamping = angularDrag;
     definition.gravityScale = gravityScale;

@@ -45,8 +45,6 @@ public:
     /// How much of its velocity it loses to the second, as though in air.
     float Drag() const { return drag; }
     void SetDrag(float value);
-    float AngularDrag() const { return angularDrag; }
-    void SetAngularDrag(float value);
     /// The share of the gravity that pulls it.
     float GravityScale() const { return gravityScale; }
     void SetGravityScale(float value);
@@ -55,9 +53,6 @@ public:
 
     Vec2 Velocity() const;
     void SetVelocity(Vec2 velocity);
-    /// Degrees to the second, anticlockwise.
-    float AngularVelocity() const;
-    void SetAngularVelocity(float degrees);
     /// The body's place, which its transform takes at once.
     Vec2 Position() const;
     void SetPosition(Vec2 position);
@@ -93,7 +88,6 @@ private:
 
     b2Body* _body = nullptr;  ///< From its creation until its destruction.
     Vec2 _velocity{0};        ///< Until then.
-    float _angularVelocity = 0;
     Vec2 _frozenPlace{0};
     std::uint32_t _version = 0;  ///< Of the transform, when the two were last in the same place.
 };

@@ -22,8 +22,6 @@ public:
 
     T& operator*() { return _value ? *_value : Make(); }
     T* operator->() { return &**this; }
-    /// The value if it exists now, without making it: for use in destructors.
-    T* IfMade() { return _value; }
 
 private:
     [[gnu::noinline]] T& Make() {

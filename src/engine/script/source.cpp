@@ -1,13 +1,10 @@
 #include "engine/script/source.h"
 
-#include "engine/runtime/run_local.h"
 #include "engine/scene/scenes.h"
 #include "engine/script/save_slot.h"
 
 namespace engine {
 namespace {
-
-RunLocal<Ref<SceneObject>> chosenPlayer;
 
 /// What content writes with a dollar sign.
 class NamedValue final : public ValueSource {
@@ -40,11 +37,7 @@ void TransformInstruction::Describe(Type<TransformInstruction>& type) {
 }
 
 Ref<SceneObject> ScriptPlayer() {
-    return *chosenPlayer ? *chosenPlayer : FindWithTag("Player");
-}
-
-void SetScriptPlayer(Ref<SceneObject> player) {
-    *chosenPlayer = player;
+    return FindWithTag("Player");
 }
 
 }  // namespace engine

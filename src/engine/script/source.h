@@ -61,8 +61,7 @@ private:
     std::optional<ObjectSource> target;
 };
 
-/// The object that `$player` means: the one last set, or else the first active one tagged "Player".
+/// The object that `$player` means: the first active one tagged "Player".
 Ref<SceneObject> ScriptPlayer();
-void SetScriptPlayer(Ref<SceneObject> player);
 
 }  // namespace engine

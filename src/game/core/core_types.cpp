@@ -1,5 +1,6 @@
 #include "game/core/asset_pools/particle_pool_so.h"
 #include "game/core/cameras/camera_dragger.h"
+#include "game/core/cameras/camera_helpers.h"
 #include "game/core/cameras/camera_shake_enforcer.h"
 #include "game/core/cameras/solo_virtual_camera_controller.h"
 #include "game/core/events/event_listeners.h"
@@ -27,6 +28,7 @@
 #include "game/core/toys/trigger_reactions.h"
 #include "game/core/toys/trigger_spawner.h"
 #include "game/core/variables/runtime_anchor.h"
+#include "game/core/variables/transforms.h"
 #include "game/core/variables/variables.h"
 #include "game/core/widgets/font_manager.h"
 #include "game/core/widgets/rich_text_string_formatter.h"
@@ -39,8 +41,8 @@ namespace game {
 void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<SystemsDataSO, PersistAcrossScenes, ActionScheduler>();
     types.Add<EventManager, FloatEventListener, IntEventListener, StringEventListener>();
-    types
-        .Add<FloatVariable, IntVariable, EaseVariable, ColorVariable, TransformAnchor, RectTransformAnchor>();
+    types.Add<FloatVariable, IntVariable, EaseVariable, ColorVariable, TransformAnchor, RectTransformAnchor,
+              Transforms>();
     types.Add<UIStateManager, UIStateAllClosed, UIStatePopUpOpen>();
     types.Add<ObjectPooler, ParticlesPooler, SimpleParticle>();
     types.Add<ParticleFactorySO, ParticlePoolSO, PoolTester>();
@@ -50,7 +52,8 @@ void RegisterCoreTypes(TypeRegistry& types) {
     types.Add<DataManager, InstructionSaveDataManager>();
     types.Add<StovelSoundManger, SoundManager, BackgroundSound, TriggerHaptic>();
     types.Add<SettingChange, RichTextStringFormatter, FontAsset, FontManager, TweenAnimationsToUnscaled>();
-    types.Add<CameraShakeEnforcer, SoloVirtualCameraController, CameraDragger>();
+    types.Add<CameraShakeEnforcer, SoloVirtualCameraController, CameraDragger, CameraCapture,
+              SetCameraTargetsEventListener>();
     types.Add<TimerController, NumberIDCheckerWithGidKey, DestroyComponents, BloblShadowController,
               ShaderPropertiesDatabase, FacebookInit, GameAnalyticsInit>();
     types.Add<GameManager, LevelsManager, GameEditorSettings>();

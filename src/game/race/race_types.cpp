@@ -16,6 +16,7 @@
 #include "game/race/start/count_down_timer.h"
 #include "game/race/start/countdown_window.h"
 #include "game/race/start/waiting_for_players_counter.h"
+#include "game/race/steering/adjust_by_delta_time_processor.h"
 #include "game/race/steering/character_draggin.h"
 #include "game/race/steering/npc_obstacle_avoid.h"
 #include "game/race/steering/spread_over_frames_processor.h"
@@ -34,7 +35,8 @@ void RegisterRaceTypes(TypeRegistry& types) {
               RaceStartEnabler, CharacterSpeedMultiplier, HitColissionListener, BoostColissionListener>();
     types.Add<SpeedChangeObject, SpeedDown, SpeedBooster, Obstacle, FinishLine, Climbable, RaceSkySetter,
               FogforRace>();
-    types.Add<CharacterDraggin, NPCObstacleAvoid, BouncingDistance, SpreadOverFramesProcessor>();
+    types.Add<CharacterDraggin, NPCObstacleAvoid, BouncingDistance, SpreadOverFramesProcessor,
+              AdjustByDeltaTimeProcessor>();
     types.Add<NPCSpawner, RaceCharactersSpawner>();
     types.Add<WaitingForPlayersCounter, CountDownTimer, CountdownWindow, EnableCameraOnCountDown>();
     types.Add<RaceLeaderboard, RaceProgressBar, PlayerPositionUI>();

@@ -9,15 +9,11 @@
 #include "game/running/chest/ui_element_from_world_placer_on_enable.h"
 #include "game/running/chest/visual_reward.h"
 #include "game/running/chest/visual_reward_radial.h"
-#include "game/running/effects/actors_data.h"
-#include "game/running/effects/adjust_by_delta_time_processor.h"
 #include "game/running/effects/animator_random_behaviour.h"
-#include "game/running/effects/camera_helpers.h"
 #include "game/running/effects/color_lerp.h"
 #include "game/running/effects/effect_positions_controller.h"
 #include "game/running/effects/haptic_loop.h"
 #include "game/running/effects/particle_listeners.h"
-#include "game/running/effects/transforms.h"
 #include "game/running/hud/speed_arrow.h"
 #include "game/running/hud/speed_display_effect.h"
 #include "game/running/hud/stamina_bar_controller.h"
@@ -50,9 +46,8 @@ namespace game {
 
 void RegisterRunningTypes(TypeRegistry& types) {
     types.Add<RaceLocationsSO, ContinueButtonOnlyWindow, EnableCameraTapToStart>();
-    types.Add<Transforms, EffectPositionsController, ParticleEmitterAtPosition, ParticleSystemController,
-              CameraCapture, SetCameraTargetsEventListener, AnimatorRandomBehaviour,
-              AdjustByDeltaTimeProcessor, HapticLoop, ColorLerp, ActorsData>();
+    types.Add<EffectPositionsController, ParticleEmitterAtPosition, ParticleSystemController,
+              AnimatorRandomBehaviour, HapticLoop, ColorLerp>();
     types.Add<Character, PlayerSpeedController, CharacterGestureController,
               InstructionCharacterAttachPropToBone>();
     types.Add<CharacterSpeedChangeActionStates, TreadmillSpeed, ProtagonistDistanceThresholdBase,

@@ -6,6 +6,7 @@
 #include "game/services/ads/panel_ad_banner_resizer_for_mervask.h"
 #include "game/services/analytics/analytic_manager.h"
 #include "game/services/analytics/event_tracker.h"
+#include "game/services/debug/actors_data.h"
 #include "game/services/debug/debug_options.h"
 #include "game/services/debug/test_data_sender.h"
 #include "game/services/nodes/bus_nodes.h"
@@ -25,7 +26,7 @@ void RegisterServicesTypes(TypeRegistry& types) {
               InstructionHitEmissionTweenOnMeshes, InstructionDoRestartTweenAnimation>();
     types.Add<PondraInit, RemoteConfigController, PanelAdBannerResizerForMervask, CamerasAboveBanner,
               EventTracker, AnalyticManager>();
-    types.Add<DebugOptions, TestData, TestDataSender>();
+    types.Add<DebugOptions, TestData, TestDataSender, ActorsData>();
 }
 
 }  // namespace game

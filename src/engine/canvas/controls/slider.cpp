@@ -29,11 +29,6 @@ void Slider::SetValueWithoutNotify(float wanted) {
     if (handle) handle->SetAnchors({fraction, handle->AnchorMin().y}, {fraction, handle->AnchorMax().y});
 }
 
-void Slider::SetMinValue(float bound) {
-    minValue = bound;
-    SetValue(value);
-}
-
 void Slider::SetMaxValue(float bound) {
     maxValue = bound;
     SetValue(value);

@@ -18,8 +18,6 @@ public:
     float NormalizedValue() const { return InverseLerp(minValue, maxValue, value); }
     void SetNormalizedValue(float fraction) { SetValue(Lerp(minValue, maxValue, fraction)); }
 
-    float MinValue() const { return minValue; }
-    void SetMinValue(float bound);
     float MaxValue() const { return maxValue; }
     void SetMaxValue(float bound);
 

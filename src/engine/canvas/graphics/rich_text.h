@@ -21,7 +21,6 @@ public:
     void SetFont(FontWeight weight) { font = weight; }
     Alignment GetAlignment() const { return alignment; }
     void SetAlignment(Alignment value) { alignment = value; }
-    void SetOutlineColor(Color value) { outlineColor = value; }
 
     /// The room that the text takes unshrunk. A label that wraps keeps its width.
     Vec2 PreferredSize();

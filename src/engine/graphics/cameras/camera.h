@@ -29,8 +29,6 @@ public:
     /// Vertical, in degrees.
     float FieldOfView() const { return fieldOfView; }
     void SetFieldOfView(float degrees) { fieldOfView = degrees; }
-    float OrthographicSize() const { return orthographicSize; }
-    void SetOrthographicSize(float size) { orthographicSize = size; }
     float NearClip() const { return nearClip; }
     /// A camera is drawn over those of lower depth.
     int Depth() const { return depth; }

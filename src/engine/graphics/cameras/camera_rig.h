@@ -23,7 +23,6 @@ public:
     static void SetSolo(Ref<VirtualCamera> camera);
 
     Ref<Camera> OutputCamera() const { return GetComponent<Camera>(); }
-    Ref<VirtualCamera> LiveCamera() const { return _live; }
     bool IsBlending() const { return _blendLeft > 0; }
 
     void Advance();

@@ -1,6 +1,7 @@
 #include "game/economy/curve_upgrades/upgrades_controller.h"
 
-#include "engine/text/format.h"
+#include <fmt/core.h>
+
 #include "engine/types/member_path.h"
 #include "game/economy/curve_upgrades/upgrades_manager.h"
 
@@ -37,7 +38,8 @@ Value Field::SetValueRecursive(const Value& value, Ref<Object> target, std::stri
         SetMemberAtPath(Instance::Of(StartOfPath(*target, path)), path, value);
     } catch (const MemberPathError& error) {
         const bool readOnly = error.reason == MemberPathError::Reason::ReadOnly;
-        throw std::invalid_argument(Format(readOnly ? ReadOnly : NoSuchMember, error.member, error.target));
+        throw std::invalid_argument(readOnly ? fmt::format(ReadOnly, error.member, error.target)
+                                             : fmt::format(NoSuchMember, error.member, error.target));
     }
     return target;
 }

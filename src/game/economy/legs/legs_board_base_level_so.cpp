@@ -1,5 +1,7 @@
 #include "game/economy/legs/legs_board_base_level_so.h"
 
+#include <fmt/core.h>
+
 #include <ranges>
 
 #include "engine/text/format.h"
@@ -34,7 +36,7 @@ const LegBoardData* LegsBoardBaseLevelSO::FindLast(int level) const {
 
 const std::string& LegsBoardBaseLevelSO::Get(int level) const {
     const LegBoardData* row = FindLast(level);
-    if (!row) throw std::out_of_range(Format("{0} has no base leg for level {1}", AssetName(), level));
+    if (!row) throw std::out_of_range(fmt::format("{} has no base leg for level {}", AssetName(), level));
     return row->LegID;
 }
 

@@ -28,13 +28,13 @@ BoardPowerUpsSpawner::BoardPowerUpsSpawner(std::vector<Ref<BoardCell>> gridCells
     if (*_timer == 0) *_timer = _powerUpSpawnDelay;
     Data().AddPowerUpsToObjectPooler();
 
-    EventManager& bus = *EventManager::Instance();
-    bus.RegisterForEvent(events::OnBoardPowerUpGiftClicked,
-                         {this, &BoardPowerUpsSpawner::OnBoardPowerUpGiftClicked});
+    const Ref<EventManager> bus = EventManager::Instance();
+    bus->RegisterForEvent(events::OnBoardPowerUpGiftClicked,
+                          {this, &BoardPowerUpsSpawner::OnBoardPowerUpGiftClicked});
     for (const auto powerUp : _powerUps) {
         const std::string& trigger = powerUp->SpawnEventName;
         if (trigger.empty() || trigger == "None") continue;
-        bus.RegisterForEvent(trigger, {this, [this, powerUp] { SpawnPowerUp(powerUp); }});
+        bus->RegisterForEvent(trigger, {this, [this, powerUp] { SpawnPowerUp(powerUp); }});
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include "engine/graphics/cameras/camera.h"
 #include "engine/tween/tweens.h"
+#include "game/core/variables/transforms.h"
 #include "game/economy/wallet/currency_controller.h"
 #include "game/economy/wallet/debt.h"
-#include "game/running/effects/transforms.h"
 
 namespace game {
 

@@ -56,10 +56,10 @@ void LeaguesUIUpdater::OnCreate() {
     _openPopupButton = buttonImage->GetComponent<Button>();
     _openPopupButton->onClick.AddListener({this, &LeaguesUIUpdater::UpdateInfo});
 
-    EventManager& bus = *EventManager::Instance();
-    bus.RegisterForEvent(events::StartGamePlay, {this, &LeaguesUIUpdater::UpdateInfo});
-    bus.RegisterForEvent<int>(events::OnChangeCharacterLegsLevel,
-                              {this, &LeaguesUIUpdater::OnLegLevelChanged});
+    const Ref<EventManager> bus = EventManager::Instance();
+    bus->RegisterForEvent(events::StartGamePlay, {this, &LeaguesUIUpdater::UpdateInfo});
+    bus->RegisterForEvent<int>(events::OnChangeCharacterLegsLevel,
+                               {this, &LeaguesUIUpdater::OnLegLevelChanged});
     UpdateInfo();
     arrowTutorialForOpenPopupButton->SetExternalValidation([] {
         return RaceDataSO::Instance()->CurrentTrackIndex() == TrackWithArrow && CanEnterCurrentRace();

@@ -49,10 +49,11 @@ void SagaMapPopupUI::Describe(Type<SagaMapPopupUI>& type) {
 }
 
 void SagaMapPopupUI::OnCreate() {
-    EventManager& bus = *EventManager::Instance();
-    bus.RegisterForEvent<TrackRef>(events::UpdateTrackDetailsSagaMapPopup,
-                                   {this, &SagaMapPopupUI::UpdateInfo});
-    bus.RegisterForEvent<Ref<LegsSelector>>(events::UpdateLegsSagaMapPopup, {this, &SagaMapPopupUI::AddLegs});
+    const Ref<EventManager> bus = EventManager::Instance();
+    bus->RegisterForEvent<TrackRef>(events::UpdateTrackDetailsSagaMapPopup,
+                                    {this, &SagaMapPopupUI::UpdateInfo});
+    bus->RegisterForEvent<Ref<LegsSelector>>(events::UpdateLegsSagaMapPopup,
+                                             {this, &SagaMapPopupUI::AddLegs});
 }
 
 void SagaMapPopupUI::OnDestroy() {

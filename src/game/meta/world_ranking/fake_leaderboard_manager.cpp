@@ -92,8 +92,8 @@ void FakeLeaderboardManager::OnStart() {
     const int growth = Random().Range(minFakeTotalPlayerAdd, maxFakeTotalPlayerAdd);
     SetTotalPlayers(TotalPlayers() + growth);
     _fakeTotalPlayerCount = TotalPlayers();
-    EventManager& bus = *EventManager::Instance();
-    bus.RaiseEvent<std::string>(
+    const Ref<EventManager> bus = EventManager::Instance();
+    bus->RaiseEvent<std::string>(
         events::OnTotalFakePlayersUpdated,
         Format(Localized(disclaimerText), leaderboardDisplaySize, _fakeTotalPlayerCount));
 
@@ -103,8 +103,8 @@ void FakeLeaderboardManager::OnStart() {
     ActionScheduler::Instance()->LoadRepeatingAction(RefreshAction, mark, RefreshInterval);
     CurrencyController::Instance()->GetCurrency<Cups>()->OnChanged.AddListener(
         {this, &FakeLeaderboardManager::OnCupsAdded});
-    bus.RegisterForEvent(events::OnChangeCharacterLegsLevel,
-                         {this, &FakeLeaderboardManager::OnLegLeveChanged});
+    bus->RegisterForEvent(events::OnChangeCharacterLegsLevel,
+                          {this, &FakeLeaderboardManager::OnLegLeveChanged});
     BuildFirstList().Start();
 }
 

@@ -26,11 +26,11 @@ void WordWideLeaderboardWindow::Describe(Type<WordWideLeaderboardWindow>& type) 
 
 void WordWideLeaderboardWindow::Initialize() {
     WindowBaseAnimated::Initialize();
-    EventManager& bus = *EventManager::Instance();
-    bus.RegisterForEvent<std::string>(events::OnTotalFakePlayersUpdated,
-                                      {this, &Window::OnTotalPlayersUpdated});
-    bus.RegisterForEvent<Entries>(events::OnWorldWideLeaderboardInfo, {this, &Window::UpdateLeaderboard});
-    bus.RegisterForEvent<int>(events::PlayerIndexUpdated, {this, &Window::UpdatePlayerIndex});
+    const Ref<EventManager> bus = EventManager::Instance();
+    bus->RegisterForEvent<std::string>(events::OnTotalFakePlayersUpdated,
+                                       {this, &Window::OnTotalPlayersUpdated});
+    bus->RegisterForEvent<Entries>(events::OnWorldWideLeaderboardInfo, {this, &Window::UpdateLeaderboard});
+    bus->RegisterForEvent<int>(events::PlayerIndexUpdated, {this, &Window::UpdatePlayerIndex});
     scroller->SetSource(this);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/running/effects/default_timer.h"
+#include "game/core/scheduling/default_timer.h"
 
 namespace game {
 

@@ -38,10 +38,10 @@ void RaceLeaderboard::Describe(Type<RaceLeaderboard>& type) {
 }
 
 void RaceLeaderboard::OnCreate() {
-    EventManager& bus = *EventManager::Instance();
-    bus.RegisterForEvent<std::string>(events::CompetitorEndedRace,
-                                      {this, &RaceLeaderboard::OnCompetitorFinished});
-    bus.RegisterForEvent(events::RaceEventEnded, {this, &RaceLeaderboard::OnRaceEnded});
+    const Ref<EventManager> bus = EventManager::Instance();
+    bus->RegisterForEvent<std::string>(events::CompetitorEndedRace,
+                                       {this, &RaceLeaderboard::OnCompetitorFinished});
+    bus->RegisterForEvent(events::RaceEventEnded, {this, &RaceLeaderboard::OnRaceEnded});
 }
 
 void RaceLeaderboard::OnDestroy() {

@@ -12,12 +12,12 @@ void RaceProgressBar::Describe(Type<RaceProgressBar>& type) {
 }
 
 void RaceProgressBar::OnCreate() {
-    EventManager& bus = *EventManager::Instance();
-    bus.RegisterForEvent<Ref<IFinishLinePosition>>(events::SetFinishLine,
-                                                   {this, &RaceProgressBar::SetFinishLine});
-    bus.RegisterForEvent<Ref<Character>>(events::OnRacePlayerAdded, {this, &RaceProgressBar::AddPlayer});
-    bus.RegisterForEvent<Ref<Character>>(events::OnRaceNPCAdded, {this, &RaceProgressBar::AddNPC});
-    bus.RegisterForEvent(events::RaceLeaderboardInfo, {this, &RaceProgressBar::Clear});
+    const Ref<EventManager> bus = EventManager::Instance();
+    bus->RegisterForEvent<Ref<IFinishLinePosition>>(events::SetFinishLine,
+                                                    {this, &RaceProgressBar::SetFinishLine});
+    bus->RegisterForEvent<Ref<Character>>(events::OnRacePlayerAdded, {this, &RaceProgressBar::AddPlayer});
+    bus->RegisterForEvent<Ref<Character>>(events::OnRaceNPCAdded, {this, &RaceProgressBar::AddNPC});
+    bus->RegisterForEvent(events::RaceLeaderboardInfo, {this, &RaceProgressBar::Clear});
 }
 
 void RaceProgressBar::OnDestroy() {

@@ -26,10 +26,10 @@ void WaitingForPlayersCounter::OnCreate() {
     playerIcon->GetObject().SetActive(false);
     _playerIcons.push_back(playerIcon);
 
-    EventManager& bus = *EventManager::Instance();
-    bus.RegisterForEvent(events::OnRaceNPCAdded, {this, &WaitingForPlayersCounter::OnNPCSpawned});
-    bus.RegisterForEvent<int>(events::TotalCompetitorsForRace,
-                              {this, &WaitingForPlayersCounter::SetTotalPlayers});
+    const Ref<EventManager> bus = EventManager::Instance();
+    bus->RegisterForEvent(events::OnRaceNPCAdded, {this, &WaitingForPlayersCounter::OnNPCSpawned});
+    bus->RegisterForEvent<int>(events::TotalCompetitorsForRace,
+                               {this, &WaitingForPlayersCounter::SetTotalPlayers});
 }
 
 void WaitingForPlayersCounter::OnDestroy() {

@@ -1,4 +1,4 @@
-#include "game/running/effects/camera_helpers.h"
+#include "game/core/cameras/camera_helpers.h"
 
 #include "engine/canvas/graphics/image.h"
 #include "engine/graphics/cameras/camera.h"

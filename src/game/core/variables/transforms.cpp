@@ -1,4 +1,4 @@
-#include "game/running/effects/transforms.h"
+#include "game/core/variables/transforms.h"
 
 #include "engine/tween/tweens.h"
 

@@ -91,6 +91,10 @@ void GameRun::Play(int frames) {
     for (int i = 0; i < frames; ++i) Frame();
 }
 
+void GameRun::PlayDrawn(int frames) {
+    for (int i = 0; i < frames; ++i) DrawnFrame();
+}
+
 double GameRun::DrawnFrame() {
     const auto start = std::chrono::steady_clock::now();
     ++_frames;

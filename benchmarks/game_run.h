@@ -30,6 +30,8 @@ public:
     /// A frame without drawing.
     void Frame();
     void Play(int frames);
+    /// Drawn frames, as a player sees them; the first drawing of a scene is done in the first of them.
+    void PlayDrawn(int frames);
     /// A frame, drawn and finished, and the seconds it took.
     double DrawnFrame();
     /// Draws the frame that was played last, and gives the seconds until it was finished.

@@ -67,7 +67,7 @@ void CheckpointWorstFrame(benchmark::State& state) {
         GameRun run(
             "Run", true,
             {R"(string PlayerRunDistanceRunner {"CheckpointDistanceInMiles":1.25,"AccumulatedCheckpointDistance":3.25,"CurrentDistance":1.245,"TotalDistance":3.245,"StartLeaderboardPosition":76,"EndLeaderboardPosition":76,"CurrentPayment":8000})"});
-        run.Play(30);
+        run.PlayDrawn(30);
         state.ResumeTiming();
         bool opened = false;
         WorstFrame(state, run, [&] {
@@ -85,7 +85,7 @@ void ChestWorstFrame(benchmark::State& state) {
             "Run", true,
             {"int RunnerLocation1 2", "int LocationsIndexRunner 0", "float SpeedRunner -4",
              R"(string PlayerRunDistanceRunner {"AccumulatedCheckpointDistance":1.11,"TotalDistance":1.11,"CurrentPayment":500})"});
-        run.Play(30);
+        run.PlayDrawn(30);
         state.ResumeTiming();
         bool tapped = false;
         int afterOpening = 3 * 60;
@@ -105,7 +105,7 @@ void ChestWorstFrame(benchmark::State& state) {
 /// The frame in which the world's leaderboard is rebuilt at its largest, drawn.
 void LeaderboardWorstFrame(benchmark::State& state) {
     GameRun run("Run", true, {"int TotalPlayers 300000"});
-    run.Play(120);
+    run.PlayDrawn(120);
     for ([[maybe_unused]] auto iteration : state) {
         game::EventManager::Instance()->RaiseEvent<int>("OnChangeCharacterLegsLevel", 15);
         game::EventManager::Instance()->RaiseEvent(game::events::UpdateWorldWideLeaderboard);

@@ -34,6 +34,9 @@ void Atlas::Place(AtlasRegion& region, const Bitmap& picture) {
     shelf.used += picture.width + 2 * Gutter;
 
     Bitmap& page = _pages[shelf.page];
+    // A page holds only the rows that its shelves have reached, so that an emptier one takes less memory.
+    const std::size_t rows = std::size_t{4} * PageSize * (shelf.top + shelf.height);
+    if (page.pixels.size() < rows) page.pixels.resize(rows);
     for (int y = 0; y < picture.height; ++y) {
         std::copy_n(&picture.pixels[y * picture.width * 4], picture.width * 4,
                     &page.pixels[((top + y) * PageSize + left) * 4]);
@@ -62,8 +65,7 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
         shelf.top = fitsBelow ? last.top + last.height : 0;
     }
     if (shelf.page == _pages.size()) {
-        _pages.push_back(
-            {PageSize, PageSize, std::vector<std::uint8_t>(PageSize * PageSize * 4), NewBitmapId()});
+        _pages.push_back({PageSize, PageSize, {}, NewBitmapId()});
     }
     return _shelves.emplace_back(shelf);
 }
@@ -116,7 +118,7 @@ void Atlas::Repack() {
     }
 
     for (Bitmap& page : _pages) {
-        std::fill_n(page.pixels.begin(), std::size_t{4} * PageSize * page.usedRows, 0);
+        std::ranges::fill(page.pixels, 0);
         page.usedRows = 0;
     }
     _shelves.clear();

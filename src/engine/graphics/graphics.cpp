@@ -29,7 +29,8 @@ std::optional<Rect> OnScreen(const std::array<Vec3, 4>& corners, const Mat4& toC
     std::array<Vec2, 4> points;
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Vec4 clip = toClip * Vec4(corners[i], 1);
-        if (!(clip.w > 0)) return std::nullopt;
+        // Nearer than the near plane or beyond the far one, it is not drawn.
+        if (!(clip.w > 0) || std::abs(clip.z) > clip.w) return std::nullopt;
         points[i] = viewport.min + (Vec2(clip) / clip.w * 0.5f + 0.5f) * viewport.Size();
     }
     constexpr float Slack = 0.01f;
@@ -37,7 +38,9 @@ std::optional<Rect> OnScreen(const std::array<Vec3, 4>& corners, const Mat4& toC
         std::abs(points[0].x - points[1].x) < Slack && std::abs(points[2].x - points[3].x) < Slack &&
         std::abs(points[1].y - points[2].y) < Slack && std::abs(points[3].y - points[0].y) < Slack;
     if (!upright) return std::nullopt;
-    return Rect{glm::min(points[0], points[2]), glm::max(points[0], points[2])};
+    // Nothing is drawn outside the viewport.
+    const Vec2 min = glm::max(glm::min(points[0], points[2]), viewport.min);
+    return Rect{min, glm::max(min, glm::min(glm::max(points[0], points[2]), viewport.max))};
 }
 
 /// Leaves out of each view on the screen the rows at the bottom and the top that the opaque rectangles of

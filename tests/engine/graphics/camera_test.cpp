@@ -166,6 +166,12 @@ TEST_F(HiddenRowsTest, WhatLaterViewsAndTheCanvasHideFromSideToSideIsNotDrawn) {
         {"{name: Narrow, rect: {anchor: bottom, at: [0, 50], size: [500, 100]}, image: {color: ink}}", 0,
          960},
         {Board, 319, 960},
+        // Cut off by its camera's viewport, which is the lower quarter of the screen.
+        {R"(
+- name: Lower
+  components: [Camera: {depth: 1, background: None, viewport: [0, 0, 1, 0.25], orthographicSize: 4.8, cullingMask: Board}]
+  children: [{name: Slab, layer: Board, at: [0, 0, 10], sprite: {size: [60, 40], color: white}}])",
+         239, 960},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.cover);

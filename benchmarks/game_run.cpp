@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "empty_run.h"
+#include "engine/canvas/layout/rect_transform.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/stored_settings.h"
 
@@ -68,10 +69,11 @@ GameRun::GameRun(std::string_view scene, bool drawn, const std::vector<std::stri
                _frames * duration_cast<microseconds>(seconds(1)) / 60;
     };
     _application = std::make_unique<app::Application>(
-        engine::RuntimeSetup{.dataFolder = _folder,
-                             .seed = 1,
-                             .devices = {.display = this, .renderer = _renderer ? &*_renderer : nullptr},
-                             .wallClock = wallClock},
+        engine::RuntimeSetup{
+            .dataFolder = _folder,
+            .seed = 1,
+            .devices = {.display = this, .renderer = _renderer ? &*_renderer : nullptr, .input = this},
+            .wallClock = wallClock},
         scene);
 }
 
@@ -89,6 +91,10 @@ void GameRun::Play(int frames) {
     for (int i = 0; i < frames; ++i) Frame();
 }
 
+void GameRun::PlayDrawn(int frames) {
+    for (int i = 0; i < frames; ++i) DrawnFrame();
+}
+
 double GameRun::DrawnFrame() {
     const auto start = std::chrono::steady_clock::now();
     ++_frames;
@@ -102,6 +108,21 @@ double GameRun::Draw() {
     GetRuntime().Draw();
     _renderer->Finish();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void GameRun::Tap(const engine::SceneObject& object) {
+    using Kind = engine::InputEvent::Kind;
+    const engine::Vec2 middle =
+        engine::WorldBounds(object.GetTransform().LocalToWorld(), engine::LocalRectOf(object)).Center();
+    _touches.emplace_back(_frames + 1, engine::InputEvent{Kind::PointerDown, 0, middle});
+    _touches.emplace_back(_frames + 4, engine::InputEvent{Kind::PointerUp, 0, middle});
+}
+
+void GameRun::Poll(std::vector<engine::InputEvent>& events) {
+    while (!_touches.empty() && _touches.front().first <= _frames) {
+        events.push_back(_touches.front().second);
+        _touches.erase(_touches.begin());
+    }
 }
 
 double Median(std::vector<double>& values) {

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "allocations.h"
-#include "engine/canvas/controls/button.h"
+#include "engine/canvas/graphics/rich_text.h"
 #include "engine/scene/scenes.h"
 #include "figures.h"
 #include "game/core/events/event_manager.h"
@@ -47,11 +47,16 @@ bool IsOpen(const char* windowClass) {
 }
 
 /// Plays drawn frames until `done` holds, for at most a minute, and gives the slowest frame as the time.
+/// `done` is asked once after each frame.
 template <class Done>
 void WorstFrame(benchmark::State& state, GameRun& run, Done done) {
     double worst = 0;
-    for (int frame = 0; frame < 60 * 60 && !done(); ++frame) worst = std::max(worst, run.DrawnFrame());
-    if (!done()) state.SkipWithError("the moment never came");
+    bool came = false;
+    for (int frame = 0; frame < 60 * 60 && !came; ++frame) {
+        worst = std::max(worst, run.DrawnFrame());
+        came = done();
+    }
+    if (!came) state.SkipWithError("the moment never came");
     state.SetIterationTime(worst);
 }
 
@@ -62,7 +67,7 @@ void CheckpointWorstFrame(benchmark::State& state) {
         GameRun run(
             "Run", true,
             {R"(string PlayerRunDistanceRunner {"CheckpointDistanceInMiles":1.25,"AccumulatedCheckpointDistance":3.25,"CurrentDistance":1.245,"TotalDistance":3.245,"StartLeaderboardPosition":76,"EndLeaderboardPosition":76,"CurrentPayment":8000})"});
-        run.Play(30);
+        run.PlayDrawn(30);
         state.ResumeTiming();
         bool opened = false;
         WorstFrame(state, run, [&] {
@@ -80,15 +85,19 @@ void ChestWorstFrame(benchmark::State& state) {
             "Run", true,
             {"int RunnerLocation1 2", "int LocationsIndexRunner 0", "float SpeedRunner -4",
              R"(string PlayerRunDistanceRunner {"AccumulatedCheckpointDistance":1.11,"TotalDistance":1.11,"CurrentPayment":500})"});
-        run.Play(30);
+        run.PlayDrawn(30);
         state.ResumeTiming();
+        bool tapped = false;
         int afterOpening = 3 * 60;
         WorstFrame(state, run, [&] {
-            // A player takes the base claim, the chest comes, and it is watched for three seconds.
-            if (const auto claim = engine::FindObject("BaseClaim"); claim && !IsOpen("RaceChestWindow")) {
-                if (const auto button = claim->GetComponent<engine::Button>()) button->onClick.Invoke();
+            // As a player does: once the payout's countdown shows, the base claim is tapped; then the
+            // chest comes and is watched for three seconds.
+            const auto countdown = engine::FindObject("PayoutWindow/Exit/Countdown");
+            if (!tapped && countdown && !countdown->GetComponent<engine::RichText>()->Text().empty()) {
+                run.Tap(*engine::FindObject("PayoutWindow/Exit/BaseClaim"));
+                tapped = true;
             }
-            return IsOpen("RaceChestWindow") && afterOpening-- == 0;
+            return IsOpen("RaceChestWindow") && --afterOpening == 0;
         });
     }
 }
@@ -96,7 +105,7 @@ void ChestWorstFrame(benchmark::State& state) {
 /// The frame in which the world's leaderboard is rebuilt at its largest, drawn.
 void LeaderboardWorstFrame(benchmark::State& state) {
     GameRun run("Run", true, {"int TotalPlayers 300000"});
-    run.Play(120);
+    run.PlayDrawn(120);
     for ([[maybe_unused]] auto iteration : state) {
         game::EventManager::Instance()->RaiseEvent<int>("OnChangeCharacterLegsLevel", 15);
         game::EventManager::Instance()->RaiseEvent(game::events::UpdateWorldWideLeaderboard);

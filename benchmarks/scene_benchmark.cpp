@@ -24,7 +24,7 @@ std::string Word(std::string_view scene) {
 /// calls of the last frame.
 void DrawScene(benchmark::State& state, std::string_view scene) {
     GameRun run(scene, true);
-    for (int i = 0; i < 30; ++i) run.DrawnFrame();
+    run.PlayDrawn(30);
     std::vector<double> times;
     for ([[maybe_unused]] auto iteration : state) {
         run.Frame();
@@ -37,7 +37,7 @@ void DrawScene(benchmark::State& state, std::string_view scene) {
 /// From the run, what the scene takes to be built, put in place and drawn once.
 void ChangeTo(benchmark::State& state, std::string_view scene) {
     GameRun run("Run", true);
-    for (int i = 0; i < 10; ++i) run.DrawnFrame();
+    run.PlayDrawn(10);
     for ([[maybe_unused]] auto iteration : state) {
         state.PauseTiming();
         engine::Scenes::LoadNow("Run");

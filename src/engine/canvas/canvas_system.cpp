@@ -79,6 +79,7 @@ const QuadList& CanvasSystem::Paint() {
     FollowScreen();
     _quads.vertices.clear();
     _quads.batches.clear();
+    _quads.opaque.clear();
     for (Canvas* layer : Layers()) Guarded(layer, [&] { TreePainter(_quads).Paint(layer->GetObject()); });
     return _quads;
 }

@@ -64,6 +64,9 @@ struct View {
     Vec3 position{0};
     Quat rotation = NoRotation;  ///< Turns something flat to face the camera.
     Rect viewport;               ///< Pixels from the bottom left of the screen or of the texture.
+    /// The part of the viewport that is drawn: the rows at its top and bottom that later views and the
+    /// canvas surely hide are left out.
+    Rect drawn;
     /// When not 0: the view fills a texture of the viewport's size, which quads name by this number.
     std::uint32_t renderTexture = 0;
     Background background = Background::Sky;

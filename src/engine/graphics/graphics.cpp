@@ -1,5 +1,8 @@
 #include "engine/graphics/graphics.h"
 
+#include <glm/ext/matrix_clip_space.hpp>
+#include <ranges>
+
 #include "engine/canvas/atlas/artwork.h"
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/screen.h"
@@ -21,9 +24,62 @@ float DepthOf(Vec3 point, const View& view) {
     return (view.worldToCamera * Vec4(point, 1)).z;
 }
 
+/// The screen rectangle of an opaque rectangle of the list, if it stays one on the screen.
+std::optional<Rect> OnScreen(const std::array<Vec3, 4>& corners, const Mat4& toClip, const Rect& viewport) {
+    std::array<Vec2, 4> points;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec4 clip = toClip * Vec4(corners[i], 1);
+        // Nearer than the near plane or beyond the far one, it is not drawn.
+        if (!(clip.w > 0) || std::abs(clip.z) > clip.w) return std::nullopt;
+        points[i] = viewport.min + (Vec2(clip) / clip.w * 0.5f + 0.5f) * viewport.Size();
+    }
+    constexpr float Slack = 0.01f;
+    const bool upright =
+        std::abs(points[0].x - points[1].x) < Slack && std::abs(points[2].x - points[3].x) < Slack &&
+        std::abs(points[1].y - points[2].y) < Slack && std::abs(points[3].y - points[0].y) < Slack;
+    if (!upright) return std::nullopt;
+    // Nothing is drawn outside the viewport.
+    const Vec2 min = glm::max(glm::min(points[0], points[2]), viewport.min);
+    return Rect{min, glm::max(min, glm::min(glm::max(points[0], points[2]), viewport.max))};
+}
+
+/// Leaves out of each view on the screen the rows at the bottom and the top that the opaque rectangles of
+/// the later views and of the canvas hide from one side of the screen to the other.
+void LeaveOutHidden(std::span<View> views, const QuadList& canvas, Vec2 screen) {
+    std::vector<Rect> hiding;
+    const auto gather = [&](const QuadList& quads, const Mat4& toClip, const Rect& viewport) {
+        for (const auto& corners : quads.opaque) {
+            const std::optional<Rect> rect = OnScreen(corners, toClip, viewport);
+            if (rect && rect->min.x <= 0 && rect->max.x >= screen.x) hiding.push_back(*rect);
+        }
+    };
+    gather(canvas, glm::ortho(0.0f, screen.x, 0.0f, screen.y), {{0, 0}, screen});
+    for (auto view = views.rbegin(); view != views.rend(); ++view) {
+        if (view->renderTexture != 0) continue;
+        if (!hiding.empty()) {
+            std::ranges::sort(hiding, {}, [](const Rect& rect) { return rect.min.y; });
+            float bottom = 0;
+            for (const Rect& rect : hiding) {
+                if (rect.min.y <= bottom) bottom = std::max(bottom, rect.max.y);
+            }
+            float top = screen.y;
+            for (const Rect& rect : std::views::reverse(hiding)) {
+                if (rect.max.y >= top) top = std::min(top, rect.min.y);
+            }
+            // A pixel short of each edge, for the smoothing of the edges that hide.
+            view->drawn.min.y = std::max(view->drawn.min.y, std::floor(bottom) - 1);
+            view->drawn.max.y = std::min(view->drawn.max.y, std::ceil(top) + 1);
+        }
+        const Mat4 toClip = view->projection * view->worldToCamera;
+        gather(view->quads, toClip, view->viewport);
+        gather(view->overlayQuads, toClip, view->viewport);
+    }
+}
+
 void Clear(QuadList& quads) {
     quads.vertices.clear();
     quads.batches.clear();
+    quads.opaque.clear();
 }
 
 }  // namespace
@@ -72,8 +128,10 @@ void Graphics::DrawFrame() {
         _cameras[i]->Frame(_views[i]);
         Fill(_views[i], *_cameras[i]);
     }
-    renderer->Draw(
-        {Screen::Size(), std::span(_views).first(_cameras.size()), &CanvasSystem::Current().Paint()});
+    const std::span views = std::span(_views).first(_cameras.size());
+    const QuadList& canvas = CanvasSystem::Current().Paint();
+    LeaveOutHidden(views, canvas, Screen::Size());
+    renderer->Draw({Screen::Size(), views, &canvas});
 }
 
 void Graphics::Survey() {

@@ -17,7 +17,9 @@ struct Bitmap {
     std::vector<std::uint8_t> pixels;  ///< RGBA with alpha multiplied in, top row first.
     std::uint32_t id = 0;              ///< Tells bitmaps apart for the life of the renderer.
     std::uint32_t version = 0;
-    int usedRows = 0;  ///< When not 0: no quad shows a row below these, so the rest need not be taken.
+    /// When not 0: no quad shows a row below these, so the rest need not be taken, and `pixels` may hold
+    /// no more than these rows.
+    int usedRows = 0;
 };
 
 /// An id that no other bitmap of the process has, since a renderer outlives runtimes.
@@ -46,6 +48,8 @@ struct QuadBatch {
 struct QuadList {
     std::vector<QuadVertex> vertices;
     std::vector<QuadBatch> batches;
+    /// Rectangles that the quads surely paint opaque, each as its four corners in the vertices' space.
+    std::vector<std::array<Vec3, 4>> opaque;
 };
 
 }  // namespace engine

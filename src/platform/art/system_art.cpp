@@ -16,20 +16,24 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// Takes over `loaded`, which may be null.
 Bitmap ToBitmap(SDL_Surface* loaded) {
-    const Surface original(loaded, SDL_FreeSurface);
-    if (!original) return {};
-    const Surface rgba(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    Surface rgba(loaded, SDL_FreeSurface);
     if (!rgba) return {};
+    if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0));
+        if (!rgba) return {};
+    }
 
     Bitmap bitmap{.width = rgba->w, .height = rgba->h};
-    bitmap.pixels.reserve(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    bitmap.pixels.resize(std::size_t{4} * rgba->w * rgba->h);
+    std::uint8_t* to = bitmap.pixels.data();
     for (int y = 0; y < rgba->h; ++y) {
         const auto* pixel = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        for (int x = 0; x < rgba->w; ++x, pixel += 4) {
+        for (int x = 0; x < rgba->w; ++x, pixel += 4, to += 4) {
+            const unsigned alpha = pixel[3];
             for (int channel = 0; channel < 3; ++channel) {
-                bitmap.pixels.push_back(static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255));
+                to[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
             }
-            bitmap.pixels.push_back(pixel[3]);
+            to[3] = static_cast<std::uint8_t>(alpha);
         }
     }
     return bitmap;

@@ -105,7 +105,18 @@ void GlRenderer::DrawView(const View& view) {
     const glm::ivec2 size = Pixels(view.viewport.max) - corner;
     glViewport(corner.x, corner.y, size.x, size.y);
     glDepthMask(GL_TRUE);
+    // A clear of the whole target is the cheap one.
     glClear(GL_DEPTH_BUFFER_BIT);
+    // What later views and the canvas hide is not filled.
+    std::optional<Rect> within;
+    if (view.drawn != view.viewport) {
+        const glm::ivec2 from = Pixels(view.drawn.min);
+        const glm::ivec2 drawn = glm::max(Pixels(view.drawn.max) - from, 0);
+        if (drawn.x == 0 || drawn.y == 0) return;
+        within = view.drawn;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(from.x, from.y, drawn.x, drawn.y);
+    }
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
@@ -118,9 +129,10 @@ void GlRenderer::DrawView(const View& view) {
     _meshes.DrawTranslucent(view);
     glDisable(GL_CULL_FACE);
     const Mat4 worldToClip = view.projection * view.worldToCamera;
-    _quads.Draw(view.quads, worldToClip);
+    _quads.Draw(view.quads, worldToClip, within);
     glDisable(GL_DEPTH_TEST);
-    _quads.Draw(view.overlayQuads, worldToClip);
+    _quads.Draw(view.overlayQuads, worldToClip, within);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 }  // namespace platform

@@ -16,7 +16,18 @@ QuadPainter::QuadPainter(const std::filesystem::path& shaders, TextureCache& tex
     SetAttribute<QuadVertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(QuadVertex, color));
 }
 
-void QuadPainter::Draw(const QuadList& quads, const Mat4& toClip) {
+namespace {
+
+void Scissor(const Rect& rect) {
+    const glm::ivec2 low{RoundToInt(rect.min.x), RoundToInt(rect.min.y)};
+    const glm::ivec2 high{RoundToInt(rect.max.x), RoundToInt(rect.max.y)};
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(low.x, low.y, std::max(0, high.x - low.x), std::max(0, high.y - low.y));
+}
+
+}  // namespace
+
+void QuadPainter::Draw(const QuadList& quads, const Mat4& toClip, const std::optional<Rect>& within) {
     if (quads.batches.empty()) return;
     _program.Use();
     _program.Set("toClip", toClip);
@@ -35,13 +46,20 @@ void QuadPainter::Draw(const QuadList& quads, const Mat4& toClip) {
         }
         _program.Set("bottomRowFirst", batch.renderTexture != 0);
         if (batch.clipped) {
-            const glm::ivec2 low{RoundToInt(batch.clip.min.x), RoundToInt(batch.clip.min.y)};
-            const glm::ivec2 high{RoundToInt(batch.clip.max.x), RoundToInt(batch.clip.max.y)};
-            glEnable(GL_SCISSOR_TEST);
-            glScissor(low.x, low.y, std::max(0, high.x - low.x), std::max(0, high.y - low.y));
+            Rect clip = batch.clip;
+            if (within) {
+                clip.min = glm::max(clip.min, within->min);
+                clip.max = glm::max(clip.min, glm::min(clip.max, within->max));
+            }
+            Scissor(clip);
         }
         DrawTriangles(std::size_t{6} * batch.firstQuad, std::size_t{6} * batch.quadCount, _drawCalls);
-        glDisable(GL_SCISSOR_TEST);
+        if (!batch.clipped) continue;
+        if (within) {
+            Scissor(*within);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
     }
 }
 

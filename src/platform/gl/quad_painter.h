@@ -11,7 +11,10 @@ class QuadPainter {
 public:
     QuadPainter(const std::filesystem::path& shaders, TextureCache& textures, int& drawCalls);
 
-    void Draw(const engine::QuadList& quads, const engine::Mat4& toClip);
+    /// Nothing is drawn outside `within`, screen pixels from the bottom left, when it is given; the scissor
+    /// test is then left on and set to it.
+    void Draw(const engine::QuadList& quads, const engine::Mat4& toClip,
+              const std::optional<engine::Rect>& within = {});
 
 private:
     void ReserveIndices(std::size_t quadCount);

@@ -32,17 +32,22 @@ void TextureCache::Bind(Copy& copy, const engine::Bitmap& bitmap, bool repeating
     if (copy.version == bitmap.version) return;
     const glm::ivec2 size{bitmap.width, bitmap.height};
     copy.version = bitmap.version;
-    if (std::exchange(copy.size, size) == size && bitmap.usedRows > 0 && !repeating) {
+    // Only the rows in use are taken, so that the rest of the texture needs no memory either.
+    const bool inPart = bitmap.usedRows > 0 && !repeating;
+    const bool whole = bitmap.pixels.size() >= std::size_t{4} * size.x * size.y;
+    if (std::exchange(copy.size, size) != size || !inPart) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     inPart || !whole ? nullptr : bitmap.pixels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        repeating ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        if (repeating) glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    if (inPart) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, std::min(bitmap.usedRows, size.y), GL_RGBA,
                         GL_UNSIGNED_BYTE, bitmap.pixels.data());
-        return;
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, repeating ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    if (repeating) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 }  // namespace platform

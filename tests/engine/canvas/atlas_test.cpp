@@ -3,24 +3,54 @@
 namespace engine {
 namespace {
 
-TEST(Atlas, DropsWhatHasGatheredButKeepsWhatOneFrameNeeds) {
-    const Bitmap large{1500, 1500, std::vector<std::uint8_t>(1500 * 1500 * 4, 255)};
-    Atlas atlas;
-    const auto drawFrame = [&] {
-        atlas.Tidy();
-        int added = 0;
-        for (const std::uint64_t picture : {1, 2}) {
-            if (atlas.Find({picture})) continue;
-            EXPECT_NE(atlas.Add({picture}, large).page, nullptr);
+constexpr int LargeSide = 1500;
+
+/// A picture that fills most of a page, each of its pixels the same.
+Bitmap LargePicture(std::uint8_t value) {
+    return {LargeSide, LargeSide, std::vector<std::uint8_t>(std::size_t{4} * LargeSide * LargeSide, value)};
+}
+
+/// What the region shows at its middle.
+std::uint8_t ShownAtMiddle(const AtlasRegion& region) {
+    const Vec2 middle = region.uv.Center() * Vec2(Atlas::PageSize);
+    return region.page->pixels[(ToInt(middle.y) * Atlas::PageSize + ToInt(middle.x)) * 4];
+}
+
+/// Draws a frame of these pictures, the value of each its key, and gives how many had to be added.
+int DrawAtlasFrame(Atlas& atlas, std::initializer_list<std::uint8_t> pictures) {
+    atlas.Tidy();
+    int added = 0;
+    for (const std::uint8_t picture : pictures) {
+        const AtlasRegion* region = atlas.Find({picture});
+        if (!region) {
+            region = &atlas.Add({picture}, LargePicture(picture));
             ++added;
         }
-        return added;
-    };
+        EXPECT_NE(region->page, nullptr);
+        EXPECT_EQ(ShownAtMiddle(*region), picture);
+    }
+    return added;
+}
 
-    EXPECT_EQ(drawFrame(), 2);
+TEST(Atlas, KeepsWhatOneFrameNeedsWithoutDrawingItAgain) {
+    Atlas atlas;
+    EXPECT_EQ(DrawAtlasFrame(atlas, {1, 2}), 2);
     EXPECT_NE(atlas.Find({1})->page, atlas.Find({2})->page);
-    EXPECT_EQ(drawFrame(), 2);
-    EXPECT_EQ(drawFrame(), 0);
+    EXPECT_EQ(DrawAtlasFrame(atlas, {1, 2}), 0);
+    EXPECT_EQ(DrawAtlasFrame(atlas, {1, 2}), 0);
+    EXPECT_EQ(atlas.PageCount(), 2);
+}
+
+TEST(Atlas, DropsWhatNoFrameDrawsAnyLonger) {
+    Atlas atlas;
+    DrawAtlasFrame(atlas, {1, 2});
+    DrawAtlasFrame(atlas, {1, 2});
+    EXPECT_EQ(DrawAtlasFrame(atlas, {3}), 1);
+    EXPECT_EQ(DrawAtlasFrame(atlas, {3}), 0);
+    EXPECT_EQ(atlas.Find({1}), nullptr);
+    EXPECT_EQ(atlas.Find({2}), nullptr);
+    EXPECT_EQ(atlas.PageCount(), 1);
+    EXPECT_EQ(DrawAtlasFrame(atlas, {3, 1}), 1);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/device/display.h"
+#include "engine/device/renderer.h"
 #include "engine/graphics/cameras/camera_rig.h"
 #include "engine/graphics/constraints/constraint.h"
+#include "engine/graphics/draw_list.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -111,6 +113,77 @@ TEST_F(CameraTest, ConstraintsFollowTheirLivingSources) {
     FindObject("A")->Destroy();
     Step(2);
     EXPECT_THAT(Place("Between").Position(), IsNear(Vec3(0, 8, 0)));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+/// Keeps the part of each view that the last frame drew.
+class DrawnRecorder final : public Renderer {
+public:
+    void Draw(const DrawList& frame) override {
+        drawn.clear();
+        for (const View& view : frame.views) drawn.push_back(view.drawn);
+    }
+    void Capture(const View&, Bitmap&) override {}
+
+    std::vector<Rect> drawn;
+};
+
+class HiddenRowsTest : public CameraTest {
+protected:
+    HiddenRowsTest() { setup.devices.renderer = &recorder; }
+
+    DrawnRecorder recorder;
+};
+
+TEST_F(HiddenRowsTest, WhatLaterViewsAndTheCanvasHideFromSideToSideIsNotDrawn) {
+    struct Case {
+        const char* cover;
+        float bottom;  ///< The rows of the world's view that are drawn, from the bottom of the screen.
+        float top;
+    };
+    constexpr auto OnCanvas = "- {{name: Canvas, components: [Canvas], children: [{}]}}";
+    // The tray of a board, drawn by a later camera at 100 pixels to the metre from the screen's bottom.
+    constexpr auto Board = R"(
+- name: Board
+  at: [0, 4.8, -10]
+  components: [Camera: {depth: 1, background: None, orthographicSize: 4.8, anchor: 0, cullingMask: Board}]
+  children: [{name: Tray, layer: Board, at: [0, -3.3, 10], sprite: {size: [6, 4], radius: 0.3, color: white}}])";
+    const std::vector<Case> cases{
+        {"{name: Bar, rect: {anchor: bottom-edge, size: [0, 100]}, image: {color: ink}}", 99, 960},
+        // Its corners show what is behind.
+        {"{name: Pill, rect: {anchor: bottom-edge, size: [0, 100]}, image: {color: ink, radius: 20}}", 0,
+         960},
+        {"{name: Low, rect: {anchor: bottom-edge, at: [0, -30], size: [0, 130]}, image: {color: ink, radius: "
+         "20}}",
+         79, 960},
+        {"{name: Top, rect: {anchor: top-edge, size: [0, 60]}, image: {color: ink}}", 0, 901},
+        {"{name: Faint, rect: {anchor: bottom-edge, size: [0, 100]}, image: {color: ink/0.9}}", 0, 960},
+        {"{name: Narrow, rect: {anchor: bottom, at: [0, 50], size: [500, 100]}, image: {color: ink}}", 0,
+         960},
+        {Board, 319, 960},
+        // Cut off by its camera's viewport, which is the lower quarter of the screen.
+        {R"(
+- name: Lower
+  components: [Camera: {depth: 1, background: None, viewport: [0, 0, 1, 0.25], orthographicSize: 4.8, cullingMask: Board}]
+  children: [{name: Slab, layer: Board, at: [0, 0, 10], sprite: {size: [60, 40], color: white}}])",
+         239, 960},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.cover);
+        Restart();
+        const bool onCanvas = test.cover[0] == '{';
+        Build("- {name: World, components: [Camera: {cullingMask: Default}]}\n" +
+              (onCanvas ? fmt::format(OnCanvas, test.cover) : std::string(test.cover)));
+        runtime->Frame(FrameTime);
+        ASSERT_FALSE(recorder.drawn.empty());
+        EXPECT_NEAR(recorder.drawn.front().min.y, test.bottom, 1);
+        EXPECT_NEAR(recorder.drawn.front().max.y, test.top, 1);
+    }
 }
 
 }  // namespace

@@ -10,21 +10,33 @@ constexpr int ShelfStep = 8;
 
 }  // namespace
 
-const AtlasRegion* Atlas::Find(Key key) const {
+const AtlasRegion* Atlas::Find(Key key) {
     const auto found = _regions.find(key);
-    return found == _regions.end() ? nullptr : &found->second;
+    if (found == _regions.end()) return nullptr;
+    found->second.drawnIn = _frame;
+    return &found->second.region;
 }
 
 const AtlasRegion& Atlas::Add(Key key, const Bitmap& picture, Vec2 offset) {
-    AtlasRegion& region = _regions[key];
-    if (picture.pixels.empty() || std::max(picture.width, picture.height) > LargestPicture) return region;
+    Entry& entry = _regions[key];
+    entry.drawnIn = _frame;
+    entry.region = {.offset = offset};
+    if (picture.pixels.empty() || std::max(picture.width, picture.height) > LargestPicture)
+        return entry.region;
+    Place(entry.region, picture);
+    return entry.region;
+}
 
+void Atlas::Place(AtlasRegion& region, const Bitmap& picture) {
     Shelf& shelf = ShelfFor(picture.width + 2 * Gutter, picture.height + 2 * Gutter);
     const int left = shelf.used + Gutter;
     const int top = shelf.top + Gutter;
     shelf.used += picture.width + 2 * Gutter;
 
     Bitmap& page = _pages[shelf.page];
+    // A page holds only the rows that its shelves have reached, so that an emptier one takes less memory.
+    const std::size_t rows = std::size_t{4} * PageSize * (shelf.top + shelf.height);
+    if (page.pixels.size() < rows) page.pixels.resize(rows);
     for (int y = 0; y < picture.height; ++y) {
         std::copy_n(&picture.pixels[y * picture.width * 4], picture.width * 4,
                     &page.pixels[((top + y) * PageSize + left) * 4]);
@@ -32,9 +44,10 @@ const AtlasRegion& Atlas::Add(Key key, const Bitmap& picture, Vec2 offset) {
     ++page.version;
     page.usedRows = std::max(page.usedRows, shelf.top + shelf.height);
 
-    const Rect uv{Vec2(left, top + picture.height) / Vec2(PageSize),
-                  Vec2(left + picture.width, top) / Vec2(PageSize)};
-    return region = {&page, uv, {picture.width, picture.height}, offset};
+    region.page = &page;
+    region.uv = {Vec2(left, top + picture.height) / Vec2(PageSize),
+                 Vec2(left + picture.width, top) / Vec2(PageSize)};
+    region.size = {picture.width, picture.height};
 }
 
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
@@ -52,8 +65,7 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
         shelf.top = fitsBelow ? last.top + last.height : 0;
     }
     if (shelf.page == _pages.size()) {
-        _pages.push_back(
-            {PageSize, PageSize, std::vector<std::uint8_t>(PageSize * PageSize * 4), NewBitmapId()});
+        _pages.push_back({PageSize, PageSize, {}, NewBitmapId()});
     }
     return _shelves.emplace_back(shelf);
 }
@@ -66,18 +78,58 @@ void Atlas::Tidy() {
         _pageBudget = 1;
         return;
     }
-    const std::size_t pagesInUse = _shelves.empty() ? 0 : _shelves.back().page + 1;
-    // What a single frame needs is never too much.
-    if (std::exchange(_justEmptied, false) && pagesInUse > _pageBudget) _pageBudget = pagesInUse;
-    if (pagesInUse <= _pageBudget) return;
+    if (PagesInUse() > _pageBudget) {
+        Repack();
+        // What a single frame needs is never too much.
+        _pageBudget = std::max(_pageBudget, PagesInUse());
+    }
+    ++_frame;
+}
+
+void Atlas::Repack() {
+    struct Kept {
+        Key key;
+        Entry* entry;
+        Bitmap pixels;
+    };
+    std::vector<Kept> kept;
+    for (auto found = _regions.begin(); found != _regions.end();) {
+        Entry& entry = found->second;
+        if (entry.drawnIn != _frame) {
+            found = _regions.erase(found);
+            continue;
+        }
+        const AtlasRegion& region = entry.region;
+        if (!region.page) {
+            ++found;
+            continue;
+        }
+        const int width = ToInt(region.size.x);
+        const int height = ToInt(region.size.y);
+        const int left = ToInt(region.uv.min.x * PageSize);
+        const int top = ToInt(region.uv.max.y * PageSize);
+        Bitmap pixels{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
+        for (int y = 0; y < height; ++y) {
+            std::copy_n(&region.page->pixels[((top + y) * PageSize + left) * 4], width * 4,
+                        &pixels.pixels[std::size_t{4} * y * width]);
+        }
+        kept.push_back({found->first, &entry, std::move(pixels)});
+        ++found;
+    }
 
     for (Bitmap& page : _pages) {
         std::ranges::fill(page.pixels, 0);
         page.usedRows = 0;
     }
     _shelves.clear();
-    _regions.clear();
-    _justEmptied = true;
+    // The tallest first, so that the shelves are filled evenly; in the order of their keys when as tall,
+    // so that the same frame is packed the same way.
+    std::ranges::sort(kept, [](const Kept& a, const Kept& b) {
+        return std::tuple(-a.pixels.height, a.key.picture, a.key.size) <
+               std::tuple(-b.pixels.height, b.key.picture, b.key.size);
+    });
+    for (Kept& picture : kept) Place(picture.entry->region, picture.pixels);
+    while (_pages.size() > PagesInUse()) _pages.pop_back();
 }
 
 }  // namespace engine

@@ -16,8 +16,9 @@ struct AtlasRegion {
 };
 
 /// The glyphs, sprites and corners that are on the screen, packed together so that they are drawn in few
-/// batches. It is a cache: a picture is added when first drawn at a size, and all are dropped when too
-/// many have gathered. Regions last until the next `Tidy`.
+/// batches. It is a cache: a picture is added when first drawn at a size. When too many have gathered,
+/// those that the last frame drew are packed anew and the rest are dropped, so that nothing on the screen
+/// is drawn twice. Regions last until the next `Tidy`.
 class Atlas {
 public:
     static constexpr int PageSize = 2048;
@@ -29,7 +30,8 @@ public:
         bool operator==(const Key&) const = default;
     };
 
-    const AtlasRegion* Find(Key key) const;
+    /// Marks the picture as drawn in this frame.
+    const AtlasRegion* Find(Key key);
     const AtlasRegion& Add(Key key, const Bitmap& picture, Vec2 offset = {0, 0});
 
     /// Call between frames.
@@ -51,13 +53,22 @@ private:
         int used = 0;
     };
 
+    struct Entry {
+        AtlasRegion region;
+        std::uint64_t drawnIn = 0;  ///< The frame, counted in `Tidy`s.
+    };
+
     Shelf& ShelfFor(int width, int height);
+    void Place(AtlasRegion& region, const Bitmap& picture);
+    std::size_t PagesInUse() const { return _shelves.empty() ? 0 : _shelves.back().page + 1; }
+    /// Packs what the last frame drew into as few pages as it needs, and forgets the rest.
+    void Repack();
 
     std::deque<Bitmap> _pages;
     std::vector<Shelf> _shelves;
-    std::unordered_map<Key, AtlasRegion, KeyHash> _regions;
+    std::unordered_map<Key, Entry, KeyHash> _regions;
     std::size_t _pageBudget = 1;
-    bool _justEmptied = false;
+    std::uint64_t _frame = 0;
     bool _releasing = false;
 };
 

@@ -23,6 +23,17 @@ void Painter::TextureQuad(const Rect& rect, std::uint32_t renderTexture, const B
     Add(rect, {{0, 1}, {1, 0}}, brush, {.renderTexture = renderTexture});
 }
 
+void Painter::Hides(const Rect& rect, const Brush& brush) {
+    const bool opaque = brush.top.a >= 1 && brush.bottom.a >= 1 && tint.a >= 1 && !additive;
+    if (!opaque || _cutCount > 0 || clip || rect.max.x <= rect.min.x || rect.max.y <= rect.min.y) return;
+    auto& corners = _list.opaque.emplace_back();
+    const std::array<Vec2, 4> points{rect.min, {rect.min.x, rect.max.y}, rect.max, {rect.max.x, rect.min.y}};
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        corners[i] = matrix * Vec4(points[i], 0, 1);
+        if (onScreen) corners[i].z = 0;
+    }
+}
+
 bool Painter::IsPixelExact() const {
     const Vec4 error = Vec4(Vec2(matrix[0]), Vec2(matrix[1])) / density - Vec4(1, 0, 0, 1);
     return onScreen && glm::dot(error, error) < 1e-6f;

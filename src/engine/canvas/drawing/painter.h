@@ -40,6 +40,8 @@ public:
     void Quad(const Rect& rect, const Bitmap* page, const Rect& uv, const Brush& brush);
     /// What a camera drew.
     void TextureQuad(const Rect& rect, std::uint32_t renderTexture, const Brush& brush);
+    /// Tells what is behind that the rectangle, painted with the brush, hides it entirely.
+    void Hides(const Rect& rect, const Brush& brush);
 
     /// For quads that are made elsewhere.
     QuadList& List() { return _list; }

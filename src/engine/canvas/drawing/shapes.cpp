@@ -98,11 +98,18 @@ Rect FittedInto(const Rect& rect, Vec2 size) {
 }
 
 void PaintBox(Painter& painter, const Rect& rect, float radius, const Brush& brush) {
-    if (radius > 0) return PaintCorners(painter, SnappedToPixels(painter, rect), radius, 0, false, brush);
+    if (radius > 0) {
+        const Rect snapped = SnappedToPixels(painter, rect);
+        PaintCorners(painter, snapped, radius, 0, false, brush);
+        // Between the corners it is solid from side to side.
+        painter.Hides({snapped.min + Vec2(0, radius), snapped.max - Vec2(0, radius)}, brush);
+        return;
+    }
 
     const AtlasRegion& corner = Artwork::Current().RegionOf(CornerShape{4});
     const Vec2 solid = corner.uv.min + corner.uv.Size() / 3.0f;
     painter.Quad(rect, corner.page, {solid, solid}, brush);
+    painter.Hides(rect, brush);
 }
 
 void PaintBoxOutline(Painter& painter, const Rect& rect, float radius, float thickness, const Brush& brush) {

@@ -84,6 +84,7 @@ void Camera::Frame(View& view) const {
     view.worldToCamera = WorldToCamera();
     view.projection = Projection();
     view.viewport = PixelRect();
+    view.drawn = view.viewport;
     view.renderTexture = RenderTexture();
     view.background = background;
     view.backgroundColor = backgroundColor;
@@ -95,6 +96,7 @@ void Camera::Frame(View& view, Vec2 pixels) const {
     Frame(view);
     view.projection = Projection(pixels, pixels);
     view.viewport = {{0, 0}, pixels};
+    view.drawn = view.viewport;
 }
 
 Bitmap Camera::Capture(int width, int height) const {

@@ -63,6 +63,26 @@ TEST_F(PaintingTest, GlyphsLieOnWholePixelsAtEveryScreenSize) {
     }
 }
 
+TEST_F(PaintingTest, ASpriteAtALowerResolutionIsDrawnWithFewerPixelsOverTheSameArea) {
+    AddFile("art/glow.svg", R"(<svg viewBox="0 0 64 64"><circle cx="32" cy="32" r="31" fill="#fff"/></svg>)");
+    const auto paint = [&](float resolution) {
+        BuildCanvas(fmt::format(
+            "{{name: Glow, rect: {{size: 400}}, image: {{sprite: glow, resolution: {}}}}}", resolution));
+        const QuadList& quads = CanvasSystem::Current().Paint();
+        const QuadVertex low = quads.vertices.at(0);
+        const QuadVertex high = quads.vertices.at(2);
+        const Vec2 pixels = glm::abs(high.uv - low.uv) * Vec2(quads.batches.at(0).bitmap->width);
+        FindObject("Canvas")->Destroy();
+        Step();
+        return std::pair(high.position - low.position, pixels);
+    };
+    const auto [area, pixels] = paint(1);
+    const auto [smallArea, fewerPixels] = paint(0.25f);
+    EXPECT_EQ(smallArea, area);
+    EXPECT_NEAR(fewerPixels.x, pixels.x / 4, 1);
+    EXPECT_NEAR(fewerPixels.y, pixels.y / 4, 1);
+}
+
 TEST_F(PaintingTest, SpritesAreFoundByPathOrByAUniqueName) {
     const char* svg = R"(<svg stroke-width="9" viewBox="0 0 30 20"/>)";
     for (const char* path : {"art/a/twin.svg", "art/b/twin.svg", "art/a/only.svg"}) AddFile(path, svg);

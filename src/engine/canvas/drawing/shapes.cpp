@@ -120,9 +120,10 @@ void PaintBoxShadow(Painter& painter, const Rect& rect, float radius, float blur
     PaintCorners(painter, Grown(rect, blur), std::max(radius + blur, 2 * blur), 0, true, brush);
 }
 
-void PaintSprite(Painter& painter, const Rect& rect, const Sprite& sprite, const Brush& brush) {
+void PaintSprite(Painter& painter, const Rect& rect, const Sprite& sprite, const Brush& brush,
+                 float resolution) {
     painter.Quad(SnappedToPixels(painter, rect),
-                 Artwork::Current().RegionOf(sprite, rect.Size() * painter.density), brush);
+                 Artwork::Current().RegionOf(sprite, rect.Size() * painter.density * resolution), brush);
 }
 
 void PaintSlicedSprite(Painter& painter, const Rect& rect, const Sprite& sprite, float border,

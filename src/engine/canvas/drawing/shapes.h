@@ -19,7 +19,9 @@ void PaintBoxOutline(Painter& painter, const Rect& rect, float radius, float thi
 /// The box with its edge faded over `blur` to either side.
 void PaintBoxShadow(Painter& painter, const Rect& rect, float radius, float blur, const Brush& brush);
 
-void PaintSprite(Painter& painter, const Rect& rect, const Sprite& sprite, const Brush& brush);
+/// A `resolution` below 1 draws the sprite with that share of the pixels it covers each way, scaled up.
+void PaintSprite(Painter& painter, const Rect& rect, const Sprite& sprite, const Brush& brush,
+                 float resolution = 1);
 /// Keeps a frame of `border` at the sprite's own size, and stretches what is inside it.
 void PaintSlicedSprite(Painter& painter, const Rect& rect, const Sprite& sprite, float border,
                        const Brush& brush);

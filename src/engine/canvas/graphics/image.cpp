@@ -37,6 +37,7 @@ void Image::Describe(Type<Image>& type) {
     type.Field("sprite", &Image::sprite).Main();
     type.Field("stretch", &Image::stretch);
     type.Field("slice", &Image::slice);
+    type.Field("resolution", &Image::resolution);
     type.Field("radius", &Image::radius);
     type.Field("ring", &Image::ring);
     type.Field("lip", &Image::lip);
@@ -119,7 +120,7 @@ void Image::PaintShape(Painter& painter, const Rect& rect, const Brush& brush) c
     if (sprite && slice > 0) {
         PaintSlicedSprite(painter, rect, sprite, slice, brush);
     } else if (sprite) {
-        PaintSprite(painter, stretch ? rect : FittedInto(rect, sprite.Size()), sprite, brush);
+        PaintSprite(painter, stretch ? rect : FittedInto(rect, sprite.Size()), sprite, brush, resolution);
     } else if (ring > 0) {
         PaintBoxOutline(painter, rect, radius, ring, brush);
     } else {

@@ -46,6 +46,9 @@ private:
     Sprite sprite;
     bool stretch = false;  ///< Lets a sprite lose its proportions.
     float slice = 0;       ///< The frame of the sprite that is not stretched.
+    /// Below 1, the sprite is drawn with this share of the screen's pixels each way and scaled up: enough
+    /// for a large soft picture such as a glow, which is then drawn much sooner and takes less of the atlas.
+    float resolution = 1;
 
     float radius = 0;
     float ring = 0;  ///< Leaves only a line this thick along the edge.

@@ -22,28 +22,6 @@ Point InsideUnitBall(RandomSource& source) {
 
 }  // namespace
 
-// SplitMix64.
-std::uint32_t RandomSource::Bits() {
-    std::uint64_t bits = _state += 0x9E3779B97F4A7C15;
-    bits = (bits ^ bits >> 30) * 0xBF58476D1CE4E5B9;
-    bits = (bits ^ bits >> 27) * 0x94D049BB133111EB;
-    return static_cast<std::uint32_t>((bits ^ bits >> 31) >> 32);
-}
-
-float RandomSource::Value() {
-    return static_cast<float>(Bits() >> 8) / (1 << 24);
-}
-
-int RandomSource::Range(int low, int high) {
-    if (high <= low) return low;
-    const auto span = static_cast<std::uint64_t>(std::int64_t{high} - low);
-    return static_cast<int>(low + static_cast<std::int64_t>(Bits() * span >> 32));
-}
-
-float RandomSource::Range(float low, float high) {
-    return low + (high - low) * Value();
-}
-
 Vec2 RandomSource::InsideUnitCircle() {
     return InsideUnitBall<Vec2>(*this);
 }

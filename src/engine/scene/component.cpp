@@ -14,7 +14,7 @@ void Component::Describe(Type<Component>& type) {
 }
 
 std::string Component::Path() const {
-    return fmt::format("{} ({})", _object->Path(), GetType().name);
+    return fmt::format("{} ({})", GetObject().Path(), GetType().name);
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -24,8 +24,8 @@ public:
     static constexpr int ExecutionOrder = 0;
 
     /// Not yet in a constructor.
-    SceneObject& GetObject() const { return *_object; }
-    Transform& GetTransform() const { return _object->GetTransform(); }
+    SceneObject& GetObject() const { return _transform->GetObject(); }
+    Transform& GetTransform() const { return *_transform; }
     std::string Path() const override;
 
     bool Enabled() const { return _enabled; }
@@ -37,15 +37,15 @@ public:
 
     template <class T>
     Ref<T> GetComponent() const {
-        return _object->GetComponent<T>();
+        return GetObject().GetComponent<T>();
     }
     template <class T>
     Ref<T> GetComponentInChildren(Inactive inactive = Inactive::Skip) const {
-        return _object->GetComponentInChildren<T>(inactive);
+        return GetObject().GetComponentInChildren<T>(inactive);
     }
     template <class T>
     Ref<T> GetComponentInParent() const {
-        return _object->GetComponentInParent<T>();
+        return GetObject().GetComponentInParent<T>();
     }
 
 protected:
@@ -85,7 +85,8 @@ private:
     bool _started : 1 = false;
     bool _destroyed : 1 = false;
     std::int16_t _order = 0;
-    SceneObject* _object = nullptr;
+    /// The object's, which leads to the object; a step that moves many objects goes straight to it.
+    Transform* _transform = nullptr;
     std::array<std::uint32_t, 3> _stepPlaces{NotListed, NotListed, NotListed};
 };
 

@@ -69,7 +69,7 @@ void SceneObject::Destroy() {
 }
 
 void SceneObject::KeepAcrossScenes() {
-    _transform.SetParent(nullptr);
+    _transform->SetParent(nullptr);
     World& world = World::Current();
     world.Move(*this, world.KeptObjects(), [] {});
 }
@@ -148,7 +148,7 @@ SceneObject& SceneObject::Top() const {
 
 SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
     child->_parent = this;
-    child->_transform.Invalidate();
+    child->_transform->Invalidate();
     return *_children.emplace_back(std::move(child));
 }
 
@@ -161,7 +161,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 
 Component& SceneObject::Attach(const TypeInfo& type) {
     std::unique_ptr<Component> component(static_cast<Component*>(type.Create().release()));
-    component->_object = this;
+    component->_transform = _transform.get();
     component->_order = static_cast<std::int16_t>(type.order);
     return *_components.emplace_back(std::move(component));
 }

@@ -44,8 +44,8 @@ public:
     void SetLayer(Layer layer) { _layer = layer; }
     void SetLayerOfTree(Layer layer);
 
-    Transform& GetTransform() { return _transform; }
-    const Transform& GetTransform() const { return _transform; }
+    Transform& GetTransform() { return *_transform; }
+    const Transform& GetTransform() const { return *_transform; }
 
     bool ActiveSelf() const { return _activeSelf; }
     /// Active itself, under active ancestors only, in a loaded scene.
@@ -151,7 +151,7 @@ private:
     bool _activeInHierarchy = false;
     bool _isScene = false;  ///< The hidden object that holds a scene's objects.
     Layer _layer;
-    Transform _transform{*this};
+    std::unique_ptr<Transform> _transform = std::make_unique<Transform>(*this);
     SceneObject* _parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;

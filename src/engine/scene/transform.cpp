@@ -28,13 +28,14 @@ std::string Transform::Path() const {
 Quat Transform::Rotation() const {
     Quat rotation = _rotation;
     for (const SceneObject* above = _object._parent; above; above = above->_parent) {
-        rotation = above->_transform._rotation * rotation;
+        rotation = above->_transform->_rotation * rotation;
     }
     return rotation;
 }
 
 Vec3 Transform::WorldScale() const {
-    const Mat4& matrix = LocalToWorld();
+    if (_stale) Refresh();
+    const glm::mat4x3& matrix = _localToWorld;
     return {glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))};
 }
 
@@ -56,7 +57,7 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 
 Ref<Transform> Transform::Parent() const {
     const Ref<SceneObject> parent = _object.Parent();
-    return parent ? &parent->_transform : nullptr;
+    return parent ? parent->_transform.get() : nullptr;
 }
 
 void Transform::SetParent(Ref<Transform> parent, bool keepWorldPlacement) {
@@ -77,19 +78,21 @@ void Transform::SetParent(Ref<Transform> parent, bool keepWorldPlacement) {
 
 void Transform::InvalidateTree() {
     _stale = true;
-    for (const auto& child : _object._children) child->_transform.Invalidate();
+    for (const auto& child : _object._children) child->_transform->Invalidate();
 }
 
 void Transform::Refresh() const {
     const glm::mat3 turn = glm::mat3_cast(_rotation);
     if (const SceneObject* parent = _object._parent) {
-        const Mat4& above = parent->_transform.LocalToWorld();
+        const Transform& parentTransform = *parent->_transform;
+        if (parentTransform._stale) parentTransform.Refresh();
+        const glm::mat4x3& above = parentTransform._localToWorld;
         const auto direction = [&](Vec3 v) { return above[0] * v.x + above[1] * v.y + above[2] * v.z; };
         for (int i = 0; i < 3; ++i) _localToWorld[i] = direction(turn[i] * _scale[i]);
         _localToWorld[3] = direction(_position) + above[3];
     } else {
-        for (int i = 0; i < 3; ++i) _localToWorld[i] = Vec4(turn[i] * _scale[i], 0);
-        _localToWorld[3] = Vec4(_position, 1);
+        for (int i = 0; i < 3; ++i) _localToWorld[i] = turn[i] * _scale[i];
+        _localToWorld[3] = _position;
     }
     _stale = false;
     ++_version;

@@ -38,7 +38,10 @@ public:
         Invalidate();
     }
 
-    Vec3 Position() const { return LocalToWorld()[3]; }
+    Vec3 Position() const {
+        if (_stale) Refresh();
+        return _localToWorld[3];
+    }
     Quat Rotation() const;
     Vec3 EulerAngles() const { return ToEuler(Rotation()); }
     /// The length of each local axis in the world.
@@ -57,11 +60,14 @@ public:
     void Rotate(Vec3 degrees) { SetLocalRotation(glm::normalize(_rotation * FromEuler(degrees))); }
     void LookAt(Vec3 point, Vec3 up = axis::Up) { SetRotation(LookRotation(point - Position(), up)); }
 
-    const Mat4& LocalToWorld() const {
+    Mat4 LocalToWorld() const {
         if (_stale) Refresh();
-        return _localToWorld;
+        return Mat4(_localToWorld);
     }
-    Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }
+    Vec3 TransformPoint(Vec3 local) const {
+        if (_stale) Refresh();
+        return _localToWorld * Vec4(local, 1);
+    }
     /// An axis that is scaled to nothing gives 0.
     Vec3 InverseTransformPoint(Vec3 world) const;
     /// Differs from its last reading when this transform or one above it has been set since.
@@ -92,7 +98,12 @@ private:
     Vec3 _scale{1};
     mutable std::uint32_t _version = 0;
     SceneObject& _object;
-    mutable Mat4 _localToWorld;
+    /// The last row of an affine matrix is always the same, so it is not kept.
+    mutable glm::mat4x3 _localToWorld;
 };
+
+// A step that moves many objects reads one cache line of each transform; transforms are kept
+// together and this keeps them from straddling lines.
+static_assert(sizeof(Transform) <= 128);
 
 }  // namespace engine

@@ -16,16 +16,14 @@ constexpr std::array AllSteps{Step::Physics, Step::Frame, Step::Late};
 constexpr std::size_t LookAhead = 24;
 
 /// With many components, a step would spend its time waiting for memory. So each is asked for well
-/// ahead of its turn, and once it is there, its transform.
+/// ahead of its turn, and once it is there, its transform. Objects of one size lie together (see
+/// `Object::operator new`), and the fields that a step reads lie in the first cache line of each
+/// transform.
 void Prefetch(const Component* soon, const Component* later) {
     constexpr std::uintptr_t OwnFields = sizeof(Object);  // They may lie in the next cache line.
-    const auto fetch = [](const void* object) {
-        __builtin_prefetch(
-            reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(object) + OwnFields), 1);
-    };
     __builtin_prefetch(later);
-    fetch(later);
-    if (soon) fetch(&soon->GetTransform());
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(later) + OwnFields));
+    if (soon) __builtin_prefetch(&soon->GetTransform(), 1);
 }
 
 }  // namespace
@@ -61,11 +59,11 @@ std::unique_ptr<SceneObject> World::CloneStructure(const SceneObject& original) 
     if (!original._tag.empty()) copy->_tag = original._tag;
     copy->_layer = original._layer;
     copy->_activeSelf = original._activeSelf;
-    copy->_transform._position = original._transform._position;
-    copy->_transform._rotation = original._transform._rotation;
-    copy->_transform._scale = original._transform._scale;
+    copy->_transform->_position = original._transform->_position;
+    copy->_transform->_rotation = original._transform->_rotation;
+    copy->_transform->_scale = original._transform->_scale;
     Cloner::Pair(original, *copy);
-    Cloner::Pair(original._transform, copy->_transform);
+    Cloner::Pair(*original._transform, *copy->_transform);
 
     copy->_components.reserve(original._components.size());
     for (const auto& component : original._components)
@@ -88,7 +86,7 @@ void World::CloneFields(const SceneObject& original, SceneObject& copy) {
 
 void World::Unpair(const SceneObject& original) {
     Cloner::Unpair(original);
-    Cloner::Unpair(original._transform);
+    Cloner::Unpair(*original._transform);
     for (const auto& component : original._components) Cloner::Unpair(*component);
     for (const auto& child : original._children) Unpair(*child);
 }
@@ -176,13 +174,13 @@ void World::SpreadActivity(SceneObject& object) {
 void World::Refresh(Component& component) {
     if (component._destroyed || component._beingCreated) return;
     if (!component._created) {
-        if (!component._object->_activeInHierarchy) return;
+        if (!component.GetObject()._activeInHierarchy) return;
         component._created = true;
         component._beingCreated = true;
         Guarded(component, [&] { component.OnCreate(); });
         component._beingCreated = false;
     }
-    SetLive(component, component._enabled && component._object->_activeInHierarchy);
+    SetLive(component, component._enabled && component.GetObject()._activeInHierarchy);
 }
 
 void World::SetLive(Component& component, bool live) {
@@ -336,7 +334,7 @@ bool World::EndDoomed() {
 
 void World::GatherEnding(SceneObject& object) {
     object._ending = true;
-    object._transform._ending = true;
+    object._transform->_ending = true;
     for (const auto& component : object._components) {
         if (!std::exchange(component->_ending, true)) _gathered.push_back(component.get());
     }
@@ -345,7 +343,7 @@ void World::GatherEnding(SceneObject& object) {
 
 void World::Free(Object& object) {
     if (!IsA<SceneObject>(object)) {
-        auto& siblings = static_cast<Component&>(object)._object->_components;
+        auto& siblings = static_cast<Component&>(object).GetObject()._components;
         std::erase_if(siblings, [&](const auto& component) { return component.get() == &object; });
     } else if (auto& sceneObject = static_cast<SceneObject&>(object); !sceneObject._isScene) {
         sceneObject.Detach();

@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <array>
+#include <cstddef>
+#include <new>
 #include <stdexcept>
 #include <vector>
 
@@ -23,7 +26,68 @@ std::uint32_t TakeSlot() {
     return static_cast<std::uint32_t>(table.size() - 1);
 }
 
+// Objects are made and destroyed on the main thread only, as the table above is.
+namespace memory {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Pooled = false;  // The sanitizer sees each object's memory come and go.
+#else
+constexpr bool Pooled = true;
+#endif
+
+constexpr std::size_t Grain = 16;
+constexpr std::size_t Largest = 512;
+constexpr std::size_t ChunkBytes = 64 * 1024;
+constexpr std::size_t CacheLine = 64;
+
+struct FreeSlot {
+    FreeSlot* next;
+};
+
+/// Slots of one size: those given back, then what is left of the newest chunk.
+struct Shelf {
+    FreeSlot* free = nullptr;
+    std::byte* unused = nullptr;
+    std::byte* end = nullptr;
+};
+
+// Chunks are kept for the life of the program: objects may be destroyed as late as its exit.
+constinit std::array<Shelf, Largest / Grain> shelves;
+
+std::size_t ShelfOf(std::size_t size) {
+    return (size + Grain - 1) / Grain - 1;
+}
+
+void* Take(std::size_t size) {
+    Shelf& shelf = shelves[ShelfOf(size)];
+    if (shelf.free) return std::exchange(shelf.free, shelf.free->next);
+    const std::size_t slot = (ShelfOf(size) + 1) * Grain;
+    if (shelf.unused == shelf.end) {
+        shelf.unused = static_cast<std::byte*>(::operator new(ChunkBytes, std::align_val_t{CacheLine}));
+        shelf.end = shelf.unused + ChunkBytes / slot * slot;
+    }
+    return std::exchange(shelf.unused, shelf.unused + slot);
+}
+
+void Give(void* memory, std::size_t size) {
+    Shelf& shelf = shelves[ShelfOf(size)];
+    shelf.free = ::new (memory) FreeSlot{shelf.free};
+}
+
+}  // namespace memory
+
 }  // namespace
+
+void* Object::operator new(std::size_t size) {
+    if (!memory::Pooled || size > memory::Largest) return ::operator new(size);
+    return memory::Take(size);
+}
+
+void Object::operator delete(void* memory, std::size_t size) noexcept {
+    if (!memory) return;
+    if (!memory::Pooled || size > memory::Largest) return ::operator delete(memory);
+    memory::Give(memory, size);
+}
 
 constinit detail::ObjectSlot* detail::objectSlots = &vacantSlot;
 

@@ -18,8 +18,14 @@ void Feed(void* mixer, Uint8* stream, int bytes) {
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
     std::unique_ptr<SdlAudio> audio(new SdlAudio);
+    audio->_opening = std::thread(&SdlAudio::OpenDevice, audio.get());
+    return audio;
+}
+
+void SdlAudio::OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    _initialized = true;
 
     SDL_AudioSpec format{};
     format.freq = engine::SampleRate;
@@ -27,16 +33,15 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
     format.channels = 2;
     format.samples = BufferFrames;
     format.callback = Feed;
-    format.userdata = static_cast<VoiceMixer*>(audio.get());
-    audio->_device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-    if (audio->_device == 0) return nullptr;
-    SDL_PauseAudioDevice(audio->_device, 0);
-    return audio;
+    format.userdata = static_cast<VoiceMixer*>(this);
+    _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (_device != 0) SDL_PauseAudioDevice(_device, 0);
 }
 
 SdlAudio::~SdlAudio() {
+    _opening.join();
     if (_device != 0) SDL_CloseAudioDevice(_device);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (_initialized) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace platform

@@ -80,7 +80,12 @@ const QuadList& CanvasSystem::Paint() {
     _quads.vertices.clear();
     _quads.batches.clear();
     _quads.opaque.clear();
-    for (Canvas* layer : Layers()) Guarded(layer, [&] { TreePainter(_quads).Paint(layer->GetObject()); });
+    _unseen.vertices.clear();
+    _unseen.batches.clear();
+    _unseen.opaque.clear();
+    for (Canvas* layer : Layers()) {
+        Guarded(layer, [&] { TreePainter(_quads).Paint(layer->GetObject(), _unseen, _readyUnseen); });
+    }
     return _quads;
 }
 

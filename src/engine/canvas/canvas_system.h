@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/press_router.h"
 #include "engine/graphics/quad_list.h"
@@ -43,6 +45,9 @@ private:
     Vec2 _screenSize{0};
     PressRouter _presses;
     QuadList _quads;
+    /// What is faded out, painted once so that its pictures are ready before it shows; never drawn.
+    QuadList _unseen;
+    std::unordered_set<std::uint64_t> _readyUnseen;
 };
 
 }  // namespace engine

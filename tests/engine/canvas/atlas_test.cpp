@@ -53,5 +53,22 @@ TEST(Atlas, DropsWhatNoFrameDrawsAnyLonger) {
     EXPECT_EQ(DrawAtlasFrame(atlas, {3, 1}), 1);
 }
 
+TEST(Atlas, GrowsAPageWithoutMovingItsPixels) {
+    Atlas atlas;
+    atlas.Tidy();
+    const AtlasRegion& first = atlas.Add({1}, Bitmap{8, 8, std::vector<std::uint8_t>(4 * 8 * 8, 1)});
+    const std::uint8_t* pixels = first.page->pixels.data();
+    const std::size_t rows = first.page->pixels.size();
+    for (std::uint8_t picture = 2; picture < 30; ++picture) {
+        const int side = 4 * picture;
+        atlas.Add({picture},
+                  Bitmap{side, side, std::vector<std::uint8_t>(std::size_t{4} * side * side, picture)});
+    }
+    EXPECT_GT(first.page->pixels.size(), rows);
+    EXPECT_EQ(first.page->pixels.data(), pixels);
+    EXPECT_EQ(atlas.PageCount(), 1);
+    EXPECT_EQ(ShownAtMiddle(first), 1);
+}
+
 }  // namespace
 }  // namespace engine

@@ -65,7 +65,11 @@ Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
         shelf.top = fitsBelow ? last.top + last.height : 0;
     }
     if (shelf.page == _pages.size()) {
-        _pages.push_back({PageSize, PageSize, {}, NewBitmapId()});
+        Bitmap& page = _pages.emplace_back(Bitmap{PageSize, PageSize, {}, NewBitmapId()});
+        // Room for every row at once, so that a new shelf never moves the rows above it: the copy and the
+        // first touch of new memory would fall into the frame that draws the shelf's first picture. Only
+        // the rows in use are touched, and only those take memory.
+        page.pixels.reserve(std::size_t{4} * PageSize * PageSize);
     }
     return _shelves.emplace_back(shelf);
 }

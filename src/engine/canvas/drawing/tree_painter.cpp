@@ -44,7 +44,13 @@ void TreePainter::Paint(const SceneObject& top) {
     Visit(top, LookAbove(top));
 }
 
-TreePainter::Look TreePainter::LookAbove(const SceneObject& object) {
+void TreePainter::Paint(const SceneObject& top, QuadList& unseen, std::unordered_set<std::uint64_t>& done) {
+    _unseen = &unseen;
+    _ready = &done;
+    Paint(top);
+}
+
+TreePainter::Look TreePainter::LookAbove(const SceneObject& object) const {
     const Ref<SceneObject> parent = object.Parent();
     if (!parent) return {};
     Look look = LookAbove(*parent);
@@ -52,9 +58,9 @@ TreePainter::Look TreePainter::LookAbove(const SceneObject& object) {
     return look;
 }
 
-void TreePainter::ApplyGroupAndMask(const SceneObject& object, Look& look) {
+void TreePainter::ApplyGroupAndMask(const SceneObject& object, Look& look) const {
     const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>();
-    if (group && group->Enabled()) look.tint.a *= group->Alpha();
+    if (group && group->Enabled() && !_fadesNothing) look.tint.a *= group->Alpha();
 
     if (!IsMasking(object)) return;
     const Rect own = WorldBounds(object.GetTransform().LocalToWorld(), LocalRectOf(object));
@@ -65,7 +71,18 @@ void TreePainter::ApplyGroupAndMask(const SceneObject& object, Look& look) {
 
 void TreePainter::Visit(const SceneObject& object, Look look) {
     ApplyGroupAndMask(object, look);
-    if (!(look.tint.a > 0)) return;
+    if (!(look.tint.a > 0)) {
+        if (_ready &&
+            _ready->insert(std::uint64_t{object.Id().generation} << 32 | object.Id().index).second) {
+            // As if it were seen, into a list that is not drawn; within it nothing is faded out.
+            TreePainter unseen(*_unseen, _view);
+            unseen._painter.onScreen = _painter.onScreen;
+            unseen._fadesNothing = true;
+            look.tint.a = 1;
+            unseen.Visit(object, look);
+        }
+        return;
+    }
 
     float pressDepth = 0;
     ForEachEnabled<Control>(object, [&](const Control& control) {

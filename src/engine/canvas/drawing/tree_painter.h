@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "engine/canvas/drawing/painter.h"
 #include "engine/scene/scene_object.h"
 
@@ -15,6 +17,11 @@ public:
     explicit TreePainter(QuadList& list, const View* view = nullptr) : _painter(list), _view(view) {}
 
     void Paint(const SceneObject& top);
+    /// Paints what is below objects that are faded out as well, as it would be painted if they were not,
+    /// once for each such object not in `done` (by its id's generation and index), into `unseen`: their
+    /// pictures are then ready in the atlas before they are first shown, such as a window that was built
+    /// closed. Objects that are seen are painted as `Paint` paints them.
+    void Paint(const SceneObject& top, QuadList& unseen, std::unordered_set<std::uint64_t>& done);
 
 private:
     /// What an object hands down to its children.
@@ -25,8 +32,8 @@ private:
         std::optional<Rect> clip;
     };
 
-    static Look LookAbove(const SceneObject& object);
-    static void ApplyGroupAndMask(const SceneObject& object, Look& look);
+    Look LookAbove(const SceneObject& object) const;
+    void ApplyGroupAndMask(const SceneObject& object, Look& look) const;
     void Visit(const SceneObject& object, Look look);
     void FaceCamera(const SceneObject& object, Look& look) const;
     void PaintGraphics(const SceneObject& object, const Look& look, float pressDepth);
@@ -34,6 +41,10 @@ private:
 
     Painter _painter;
     const View* _view;
+    /// Where what is faded out is painted, and the objects whose pictures have been made ready.
+    QuadList* _unseen = nullptr;
+    std::unordered_set<std::uint64_t>* _ready = nullptr;
+    bool _fadesNothing = false;
 };
 
 /// Whether a nested canvas keeps the object out of its parent's turn: it is off, or has an order of its own.

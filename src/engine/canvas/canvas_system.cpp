@@ -84,7 +84,7 @@ const QuadList& CanvasSystem::Paint() {
     _unseen.batches.clear();
     _unseen.opaque.clear();
     for (Canvas* layer : Layers()) {
-        Guarded(layer, [&] { TreePainter(_quads).Paint(layer->GetObject(), _unseen, _readyUnseen); });
+        Guarded(layer, [&] { TreePainter(_quads).Paint(layer->GetObject(), _unseen); });
     }
     return _quads;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unordered_set>
-
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/press_router.h"
 #include "engine/graphics/quad_list.h"
@@ -47,7 +45,6 @@ private:
     QuadList _quads;
     /// What is faded out, painted once so that its pictures are ready before it shows; never drawn.
     QuadList _unseen;
-    std::unordered_set<std::uint64_t> _readyUnseen;
 };
 
 }  // namespace engine

@@ -44,9 +44,8 @@ void TreePainter::Paint(const SceneObject& top) {
     Visit(top, LookAbove(top));
 }
 
-void TreePainter::Paint(const SceneObject& top, QuadList& unseen, std::unordered_set<std::uint64_t>& done) {
+void TreePainter::Paint(const SceneObject& top, QuadList& unseen) {
     _unseen = &unseen;
-    _ready = &done;
     Paint(top);
 }
 
@@ -72,8 +71,8 @@ void TreePainter::ApplyGroupAndMask(const SceneObject& object, Look& look) const
 void TreePainter::Visit(const SceneObject& object, Look look) {
     ApplyGroupAndMask(object, look);
     if (!(look.tint.a > 0)) {
-        if (_ready &&
-            _ready->insert(std::uint64_t{object.Id().generation} << 32 | object.Id().index).second) {
+        const Ref<CanvasGroup> group = _unseen ? object.GetComponent<CanvasGroup>() : nullptr;
+        if (group && !std::exchange(group->_paintedUnseen, true)) {
             // As if it were seen, into a list that is not drawn; within it nothing is faded out.
             TreePainter unseen(*_unseen, _view);
             unseen._painter.onScreen = _painter.onScreen;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unordered_set>
-
 #include "engine/canvas/drawing/painter.h"
 #include "engine/scene/scene_object.h"
 
@@ -17,11 +15,10 @@ public:
     explicit TreePainter(QuadList& list, const View* view = nullptr) : _painter(list), _view(view) {}
 
     void Paint(const SceneObject& top);
-    /// Paints what is below objects that are faded out as well, as it would be painted if they were not,
-    /// once for each such object not in `done` (by its id's generation and index), into `unseen`: their
-    /// pictures are then ready in the atlas before they are first shown, such as a window that was built
-    /// closed. Objects that are seen are painted as `Paint` paints them.
-    void Paint(const SceneObject& top, QuadList& unseen, std::unordered_set<std::uint64_t>& done);
+    /// Paints what is below a canvas group that is faded out as well, as it would be painted if it were
+    /// not, once in the group's life, into `unseen`: its pictures are then ready in the atlas before it is
+    /// first shown, such as a window that was built closed. What is seen is painted as `Paint` paints it.
+    void Paint(const SceneObject& top, QuadList& unseen);
 
 private:
     /// What an object hands down to its children.
@@ -41,9 +38,8 @@ private:
 
     Painter _painter;
     const View* _view;
-    /// Where what is faded out is painted, and the objects whose pictures have been made ready.
+    /// Where what is faded out is painted.
     QuadList* _unseen = nullptr;
-    std::unordered_set<std::uint64_t>* _ready = nullptr;
     bool _fadesNothing = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/graphics/graphics.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtc/matrix_access.hpp>
 #include <ranges>
 
 #include "engine/canvas/atlas/artwork.h"
@@ -23,6 +24,37 @@ RunLocal<Graphics> graphics;
 float DepthOf(Vec3 point, const View& view) {
     return (view.worldToCamera * Vec4(point, 1)).z;
 }
+
+/// Where the fog reaches its end and meets the sky's horizon, a mesh that lies wholly beyond it shows
+/// nothing but that colour: it is not drawn. Far scenery is many small triangles in a small part of
+/// the screen, which cost the renderer far more than the pixels they cover.
+class FogEnd {
+public:
+    explicit FogEnd(const View& view) {
+        const Atmosphere& air = view.atmosphere;
+        const bool perspective = view.projection[3][3] == 0;
+        if (!perspective || air.fogEnd <= air.fogStart || view.background != Background::Sky) return;
+        // The fog grows with the depth that the projection divides by. A centimetre more, for rounding.
+        _depth = glm::row(view.projection * view.worldToCamera, 3);
+        _depth.w -= air.fogEnd + 0.01f;
+        _on = true;
+    }
+
+    bool Hides(const MeshDraw& draw) const {
+        const Mesh& mesh = *draw.mesh;
+        if (!_on || !draw.surface.fogged || !mesh.fadesInFog) return false;
+        const Vec4 local = _depth * draw.world;
+        // An outline and a halo stand out around the mesh, in metres of the world.
+        const float around = draw.surface.outlineWidth + draw.surface.haloWidth;
+        return glm::dot(local, Vec4(mesh.center, 1)) - glm::dot(glm::abs(Vec3(local)), mesh.halfSize) -
+                   glm::length(Vec3(_depth)) * around >=
+               0;
+    }
+
+private:
+    bool _on = false;
+    Vec4 _depth{0};  ///< The depth beyond the fog's end, as a function of a point in the world.
+};
 
 /// The screen rectangle of an opaque rectangle of the list, if it stays one on the screen.
 std::optional<Rect> OnScreen(const std::array<Vec3, 4>& corners, const Mat4& toClip, const Rect& viewport) {
@@ -166,6 +198,7 @@ void Graphics::Fill(View& view, const Camera& camera) {
 
 void Graphics::AddMeshes(View& view, const Camera& camera) const {
     const Frustum frustum(view.projection * view.worldToCamera);
+    const FogEnd fogEnd(view);
     for (const Solid& solid : _solids) {
         MeshRenderer& renderer = *solid.renderer;
         if (!renderer.GetModel() || !camera.Sees(renderer)) continue;
@@ -175,6 +208,7 @@ void Graphics::AddMeshes(View& view, const Camera& camera) const {
             if (mesh.vertices.empty() || !frustum.Touches(world, mesh.center, mesh.halfSize)) return;
             MeshDraw& draw = view.meshes.emplace_back(MeshDraw{&mesh, world, renderer.GetSurface()});
             if (solid.highlight) solid.highlight->Apply(renderer.GetObject(), view, draw);
+            if (fogEnd.Hides(draw)) view.meshes.pop_back();
         });
     }
 }

@@ -48,6 +48,7 @@ void Mesh::Seal() {
         low = glm::min(low, vertex.position);
         high = glm::max(high, vertex.position);
         tinted = tinted || vertex.tint != 0;
+        fadesInFog = fadesInFog && vertex.fog == 255;
     }
     center = (low + high) * 0.5f;
     halfSize = (high - low) * 0.5f;

@@ -32,6 +32,8 @@ struct Mesh {
     Vec3 center{0};
     Vec3 halfSize{0};
     bool tinted = false;
+    /// Every vertex takes the whole of the fog, so that beyond the fog's end the mesh is the fog's colour.
+    bool fadesInFog = true;
     /// For each vertex, the way out of the body. Unlike a normal, it is the same on both sides of a
     /// sharp edge, so that an outline does not tear there.
     std::vector<Vec3> outwards;

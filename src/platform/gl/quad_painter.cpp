@@ -39,12 +39,14 @@ void QuadPainter::Draw(const QuadList& quads, const Mat4& toClip, const std::opt
 
     for (const QuadBatch& batch : quads.batches) {
         if (batch.quadCount == 0) continue;
+        float stretch = 1;
         if (batch.renderTexture == 0) {
-            _textures.BindFlat(batch.bitmap);
+            stretch = _textures.BindFlat(batch.bitmap);
         } else if (!_textures.BindRenderTexture(batch.renderTexture)) {
             continue;
         }
         _program.Set("bottomRowFirst", batch.renderTexture != 0);
+        _program.Set("stretch", stretch);
         if (batch.clipped) {
             Rect clip = batch.clip;
             if (within) {

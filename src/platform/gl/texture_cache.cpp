@@ -1,9 +1,11 @@
 #include "platform/gl/texture_cache.h"
 
+#include <bit>
+
 namespace platform {
 
-void TextureCache::BindFlat(const engine::Bitmap* bitmap) {
-    Bind(bitmap ? _flat.Get(bitmap->id) : _whiteCopy, bitmap ? *bitmap : _white, false);
+float TextureCache::BindFlat(const engine::Bitmap* bitmap) {
+    return Bind(bitmap ? _flat.Get(bitmap->id) : _whiteCopy, bitmap ? *bitmap : _white, false);
 }
 
 void TextureCache::BindRepeating(const engine::Bitmap& bitmap) {
@@ -27,16 +29,24 @@ void TextureCache::EndFrame() {
     _targets.EndFrame();
 }
 
-void TextureCache::Bind(Copy& copy, const engine::Bitmap& bitmap, bool repeating) {
+float TextureCache::Bind(Copy& copy, const engine::Bitmap& bitmap, bool repeating) {
     glBindTexture(GL_TEXTURE_2D, copy.texture);
-    if (copy.version == bitmap.version) return;
-    const glm::ivec2 size{bitmap.width, bitmap.height};
+    if (copy.version != bitmap.version) Update(copy, bitmap, repeating);
+    return static_cast<float>(bitmap.height) / static_cast<float>(copy.size.y);
+}
+
+void TextureCache::Update(Copy& copy, const engine::Bitmap& bitmap, bool repeating) {
     copy.version = bitmap.version;
-    // Only the rows in use are taken, so that the rest of the texture needs no memory either.
+    // Only the rows in use are taken, and the texture is no taller than they need: the driver clears and
+    // so keeps every pixel of it. A power of two, so that the texture's rows are the bitmap's exactly.
     const bool inPart = bitmap.usedRows > 0 && !repeating;
+    const int rows = inPart ? std::min(std::bit_ceil(static_cast<unsigned>(bitmap.usedRows)),
+                                       static_cast<unsigned>(bitmap.height))
+                            : bitmap.height;
+    const glm::ivec2 size{bitmap.width, rows};
     const bool whole = bitmap.pixels.size() >= std::size_t{4} * size.x * size.y;
     if (std::exchange(copy.size, size) != size || !inPart) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      inPart || !whole ? nullptr : bitmap.pixels.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                         repeating ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);

@@ -10,8 +10,9 @@ namespace platform {
 /// The renderer's copies of bitmaps, and the textures that cameras draw on.
 class TextureCache {
 public:
-    /// Binds a copy of `bitmap`; plain white when there is none.
-    void BindFlat(const engine::Bitmap* bitmap);
+    /// Binds a copy of `bitmap`; plain white when there is none. Gives the bitmap's height over the
+    /// texture's, which may hold only the rows in use.
+    float BindFlat(const engine::Bitmap* bitmap);
     /// Binds a copy that repeats and stays calm in the distance.
     void BindRepeating(const engine::Bitmap& bitmap);
     /// False when no camera has drawn that texture.
@@ -28,7 +29,8 @@ private:
         std::optional<std::uint32_t> version;
     };
 
-    static void Bind(Copy& copy, const engine::Bitmap& bitmap, bool repeating);
+    static float Bind(Copy& copy, const engine::Bitmap& bitmap, bool repeating);
+    static void Update(Copy& copy, const engine::Bitmap& bitmap, bool repeating);
 
     FrameCache<Copy> _flat;
     FrameCache<Copy> _repeating;

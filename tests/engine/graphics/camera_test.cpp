@@ -121,16 +121,21 @@ TEST_F(CameraTest, ConstraintsFollowTheirLivingSources) {
 namespace engine {
 namespace {
 
-/// Keeps the part of each view that the last frame drew.
+/// Keeps the part of each view that the last frame drew, and how many meshes each was given.
 class DrawnRecorder final : public Renderer {
 public:
     void Draw(const DrawList& frame) override {
         drawn.clear();
-        for (const View& view : frame.views) drawn.push_back(view.drawn);
+        meshes.clear();
+        for (const View& view : frame.views) {
+            drawn.push_back(view.drawn);
+            meshes.push_back(view.meshes.size());
+        }
     }
     void Capture(const View&, Bitmap&) override {}
 
     std::vector<Rect> drawn;
+    std::vector<std::size_t> meshes;
 };
 
 class HiddenRowsTest : public CameraTest {
@@ -183,6 +188,39 @@ TEST_F(HiddenRowsTest, WhatLaterViewsAndTheCanvasHideFromSideToSideIsNotDrawn) {
         ASSERT_FALSE(recorder.drawn.empty());
         EXPECT_NEAR(recorder.drawn.front().min.y, test.bottom, 1);
         EXPECT_NEAR(recorder.drawn.front().max.y, test.top, 1);
+    }
+}
+
+TEST_F(HiddenRowsTest, WhatLiesWhollyBeyondTheFogsEndAgainstTheSkyIsNotDrawn) {
+    struct Case {
+        const char* camera;
+        const char* tower;
+        std::size_t meshes;
+    };
+    constexpr auto Sky = "Camera, Environment: {fogStart: 10, fogEnd: 50}";
+    const std::vector<Case> cases{
+        {Sky, "at: [0, 0, 80], model: {box: 10}", 0},
+        {Sky, "at: [0, 0, 80], rotate: [0, 45, 0], scale: [1, 1, 20], model: {box: 1}", 0},
+        // Reaches into the fog, or is not lost in it.
+        {Sky, "at: [0, 0, 54], model: {box: 10}", 1},
+        {Sky, "at: [0, 0, 80], rotate: [0, 45, 0], scale: [1, 1, 100], model: {box: 1}", 1},
+        {Sky, "at: [0, 0, 80], model: {model: {box: 10}, material: {fog: false}}", 1},
+        {"Camera, Environment: {fog: false, fogStart: 10, fogEnd: 50}", "at: [0, 0, 80], model: {box: 10}",
+         1},
+        // The fog does not meet a background of one colour, nor does a flat camera's grow with depth.
+        {"Camera: {background: Color}, Environment: {fogStart: 10, fogEnd: 50}",
+         "at: [0, 0, 80], model: {box: 10}", 1},
+        {"Camera: {orthographicSize: 4.8}, Environment: {fogStart: 10, fogEnd: 50}",
+         "at: [0, 0, 80], model: {box: 10}", 1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} / {}", test.camera, test.tower));
+        Restart();
+        Build(fmt::format("- {{name: Camera, components: [{}]}}\n- {{name: Tower, {}}}", test.camera,
+                          test.tower));
+        runtime->Frame(FrameTime);
+        ASSERT_EQ(recorder.meshes.size(), 1u);
+        EXPECT_EQ(recorder.meshes.front(), test.meshes);
     }
 }
 

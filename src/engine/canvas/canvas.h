@@ -59,12 +59,9 @@ public:
     void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
 
 private:
-    friend class TreePainter;
-
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
-    bool _paintedUnseen = false;  ///< What is below has been painted once while faded out.
 };
 
 /// What lies below it is seen and pressed only within its rectangle, taken as upright.

@@ -80,12 +80,7 @@ const QuadList& CanvasSystem::Paint() {
     _quads.vertices.clear();
     _quads.batches.clear();
     _quads.opaque.clear();
-    _unseen.vertices.clear();
-    _unseen.batches.clear();
-    _unseen.opaque.clear();
-    for (Canvas* layer : Layers()) {
-        Guarded(layer, [&] { TreePainter(_quads).Paint(layer->GetObject(), _unseen); });
-    }
+    for (Canvas* layer : Layers()) Guarded(layer, [&] { TreePainter(_quads).Paint(layer->GetObject()); });
     return _quads;
 }
 

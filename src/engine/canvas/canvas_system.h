@@ -43,8 +43,6 @@ private:
     Vec2 _screenSize{0};
     PressRouter _presses;
     QuadList _quads;
-    /// What is faded out, painted once so that its pictures are ready before it shows; never drawn.
-    QuadList _unseen;
 };
 
 }  // namespace engine

@@ -47,30 +47,6 @@ TEST_F(PaintingTest, AWholePanelIsABatchOnEachSideOfItsMask) {
         << "nothing is drawn twice";
 }
 
-TEST_F(PaintingTest, WhatIsFadedOutHasItsPicturesReadyBeforeItShows) {
-    AddFile("art/glow.svg", R"(<svg viewBox="0 0 64 64"><circle cx="32" cy="32" r="31" fill="#fff"/></svg>)");
-    BuildCanvas(
-        "{name: Seen, rect: {at: [0, 300]}, text: Run}, "
-        "{name: Window, components: [CanvasGroup: {alpha: 0}], children: ["
-        "{name: Glow, rect: {size: 200}, image: {sprite: glow, resolution: 0.5}}, "
-        "{name: Panel, rect: {size: [300, 120]}, image: {color: white, radius: 24}, "
-        "children: [{name: Title, rect: {}, text: {text: CHECKPOINT!, fontSize: 42, outline: 4}}]}]}");
-    const QuadList& hidden = CanvasSystem::Current().Paint();
-    ASSERT_EQ(hidden.batches.size(), 1);
-    EXPECT_EQ(hidden.vertices.size(), 3 * 4) << "only what is seen is drawn";
-    const Bitmap* page = hidden.batches[0].bitmap;
-    const std::uint32_t version = page->version;
-
-    Step();
-    EXPECT_EQ(CanvasSystem::Current().Paint().vertices.size(), 3 * 4);
-    Get<CanvasGroup>("Window")->SetAlpha(1);
-    Step();
-    const QuadList& shown = CanvasSystem::Current().Paint();
-    EXPECT_GT(shown.vertices.size(), (3 + 1 + 11) * 4);
-    for (const QuadBatch& batch : shown.batches) EXPECT_TRUE(!batch.bitmap || batch.bitmap == page);
-    EXPECT_EQ(page->version, version) << "its first frame draws no new picture";
-}
-
 TEST_F(PaintingTest, GlyphsLieOnWholePixelsAtEveryScreenSize) {
     BuildCanvas("{name: Label, rect: {at: [0.3, 0.4]}, text: Legwork}");
     for (const Vec2 size : {Vec2(540, 960), Vec2(405, 720), Vec2(1170, 2532)}) {

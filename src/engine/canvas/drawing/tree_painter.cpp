@@ -44,12 +44,7 @@ void TreePainter::Paint(const SceneObject& top) {
     Visit(top, LookAbove(top));
 }
 
-void TreePainter::Paint(const SceneObject& top, QuadList& unseen) {
-    _unseen = &unseen;
-    Paint(top);
-}
-
-TreePainter::Look TreePainter::LookAbove(const SceneObject& object) const {
+TreePainter::Look TreePainter::LookAbove(const SceneObject& object) {
     const Ref<SceneObject> parent = object.Parent();
     if (!parent) return {};
     Look look = LookAbove(*parent);
@@ -57,9 +52,9 @@ TreePainter::Look TreePainter::LookAbove(const SceneObject& object) const {
     return look;
 }
 
-void TreePainter::ApplyGroupAndMask(const SceneObject& object, Look& look) const {
+void TreePainter::ApplyGroupAndMask(const SceneObject& object, Look& look) {
     const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>();
-    if (group && group->Enabled() && !_fadesNothing) look.tint.a *= group->Alpha();
+    if (group && group->Enabled()) look.tint.a *= group->Alpha();
 
     if (!IsMasking(object)) return;
     const Rect own = WorldBounds(object.GetTransform().LocalToWorld(), LocalRectOf(object));
@@ -70,18 +65,7 @@ void TreePainter::ApplyGroupAndMask(const SceneObject& object, Look& look) const
 
 void TreePainter::Visit(const SceneObject& object, Look look) {
     ApplyGroupAndMask(object, look);
-    if (!(look.tint.a > 0)) {
-        const Ref<CanvasGroup> group = _unseen ? object.GetComponent<CanvasGroup>() : nullptr;
-        if (group && !std::exchange(group->_paintedUnseen, true)) {
-            // As if it were seen, into a list that is not drawn; within it nothing is faded out.
-            TreePainter unseen(*_unseen, _view);
-            unseen._painter.onScreen = _painter.onScreen;
-            unseen._fadesNothing = true;
-            look.tint.a = 1;
-            unseen.Visit(object, look);
-        }
-        return;
-    }
+    if (!(look.tint.a > 0)) return;
 
     float pressDepth = 0;
     ForEachEnabled<Control>(object, [&](const Control& control) {

@@ -15,10 +15,6 @@ public:
     explicit TreePainter(QuadList& list, const View* view = nullptr) : _painter(list), _view(view) {}
 
     void Paint(const SceneObject& top);
-    /// Paints what is below a canvas group that is faded out as well, as it would be painted if it were
-    /// not, once in the group's life, into `unseen`: its pictures are then ready in the atlas before it is
-    /// first shown, such as a window that was built closed. What is seen is painted as `Paint` paints it.
-    void Paint(const SceneObject& top, QuadList& unseen);
 
 private:
     /// What an object hands down to its children.
@@ -29,8 +25,8 @@ private:
         std::optional<Rect> clip;
     };
 
-    Look LookAbove(const SceneObject& object) const;
-    void ApplyGroupAndMask(const SceneObject& object, Look& look) const;
+    static Look LookAbove(const SceneObject& object);
+    static void ApplyGroupAndMask(const SceneObject& object, Look& look);
     void Visit(const SceneObject& object, Look look);
     void FaceCamera(const SceneObject& object, Look& look) const;
     void PaintGraphics(const SceneObject& object, const Look& look, float pressDepth);
@@ -38,9 +34,6 @@ private:
 
     Painter _painter;
     const View* _view;
-    /// Where what is faded out is painted.
-    QuadList* _unseen = nullptr;
-    bool _fadesNothing = false;
 };
 
 /// Whether a nested canvas keeps the object out of its parent's turn: it is off, or has an order of its own.

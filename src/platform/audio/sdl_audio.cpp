@@ -24,7 +24,10 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
 }
 
 void SdlAudio::OpenDevice() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        _missing = true;
+        return;
+    }
     _initialized = true;
 
     SDL_AudioSpec format{};
@@ -35,7 +38,17 @@ void SdlAudio::OpenDevice() {
     format.callback = Feed;
     format.userdata = static_cast<VoiceMixer*>(this);
     _device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
-    if (_device != 0) SDL_PauseAudioDevice(_device, 0);
+    if (_device == 0) {
+        _missing = true;
+        return;
+    }
+    SDL_PauseAudioDevice(_device, 0);
+}
+
+void SdlAudio::Play(engine::VoiceId voice, std::shared_ptr<const engine::SoundRecipe> sound, float volume,
+                    float pitch, bool loop) {
+    // A sound is made in full when first played: a piece of music takes megabytes.
+    if (!_missing) VoiceMixer::Play(voice, std::move(sound), volume, pitch, loop);
 }
 
 SdlAudio::~SdlAudio() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -16,6 +17,10 @@ public:
     static std::unique_ptr<SdlAudio> Open();
     ~SdlAudio() override;
 
+    /// Once there is known to be no device, nothing more is made to be heard.
+    void Play(engine::VoiceId voice, std::shared_ptr<const engine::SoundRecipe> sound, float volume,
+              float pitch, bool loop) override;
+
 private:
     SdlAudio() = default;
 
@@ -24,6 +29,7 @@ private:
     std::thread _opening;
     bool _initialized = false;  // These two are the opening thread's until it is joined.
     std::uint32_t _device = 0;
+    std::atomic<bool> _missing = false;
 };
 
 }  // namespace platform

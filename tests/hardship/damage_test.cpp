@@ -2,16 +2,19 @@
 // progress stays.
 #include <climits>
 #include <fstream>
+#include <ranges>
 
 #include "engine/content/project.h"
 #include "engine/storage/files.h"
 #include "game/game_types.h"
 #include "support/game_test.h"
+#include "support/not_a_file.h"
 
 namespace game {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::HasSubstr;
 
 enum class Harm { Negative, Huge, OtherType, Garbage };
 constexpr std::array Harms{Harm::Negative, Harm::Huge, Harm::OtherType, Harm::Garbage};
@@ -96,6 +99,35 @@ TEST_F(Damage, ToAnyFileOfTheDataFolder) {
             Kill();
             PlayEveryScene(0.1f);
             ExpectProgressKept();
+        }
+    }
+}
+
+TEST_F(Damage, ThatLeavesNoFileAtAllInAFilesPlace) {
+    StoreLateGame();
+    StartGame();
+    Play(1);
+    runtime->Quit();
+    runtime.reset();
+    std::map<fs::path, std::string> files;
+    for (const auto& entry : fs::directory_iterator(setup.dataFolder)) files[entry] = ReadFile(entry).value();
+    ASSERT_TRUE(files.contains(setup.dataFolder / "gameData.sv"));
+
+    for (const fs::path& path : files | std::views::keys) {
+        for (const auto& [kind, make, type] : NotFiles) {
+            SCOPED_TRACE(fmt::format("{} as {}", path.filename().string(), kind));
+            runtime.reset();
+            for (const auto& [other, bytes] : files) {
+                fs::remove_all(other);
+                ReplaceFile(other, bytes);
+            }
+            fs::remove(path);
+            make(path);
+            logged.clear();
+            Kill();
+            PlayEveryScene(0.1f);
+            ExpectProgressKept();
+            EXPECT_THAT(logged, testing::Contains(HasSubstr(fmt::format("{}, not a file", kind))));
         }
     }
 }

@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/storage/file_descriptor.h"
-
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
@@ -17,19 +15,52 @@ namespace {
     throw StorageError(fmt::format("Cannot {} {}: {}", action, path.string(), std::strerror(error)));
 }
 
-bool WriteAndSync(const FileDescriptor& file, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) bytes.remove_prefix(written);
-    }
-    return fsync(file.Number()) == 0;
+std::string_view KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "something else";
 }
 
 }  // namespace
 
+int OpenWithoutWaiting(const char* path, int flags, mode_t mode, struct stat& status) {
+    const int file = open(path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    if (file < 0) return file;
+    if (fstat(file, &status) != 0) {
+        const int error = errno;
+        close(file);
+        errno = error;
+        return -1;
+    }
+    if (S_ISREG(status.st_mode)) fcntl(file, F_SETFL, fcntl(file, F_GETFL) & ~O_NONBLOCK);
+    return file;
+}
+
+FileDescriptor OpenFile(const fs::path& path, int flags, mode_t mode) {
+    struct stat status {};
+    FileDescriptor file(OpenWithoutWaiting(path.c_str(), flags, mode, status));
+    if (!file.IsOpen()) {
+        // Without waiting, a FIFO with no reader, or a socket, refuses to open for what it is.
+        const int error = errno;
+        if (error != ENXIO || stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) {
+            errno = error;
+            return file;
+        }
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw DamagedFile(fmt::format("{} is {}, not a file", path.string(), KindOf(status.st_mode)));
+    }
+    return file;
+}
+
+void CheckFile(const fs::path& path) {
+    OpenFile(path, O_RDONLY);
+}
+
 std::optional<std::string> ReadFile(const fs::path& path) {
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor file = OpenFile(path, O_RDONLY);
     if (!file.IsOpen()) {
         if (errno == ENOENT) return std::nullopt;
         Fail("read", path, errno);
@@ -43,17 +74,27 @@ std::optional<std::string> ReadFile(const fs::path& path) {
     return bytes;
 }
 
+bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return true;
+}
+
 void ReplaceFile(const fs::path& path, std::string_view bytes) {
     const fs::path draft = path.string() + ".new";
-    const FileDescriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    const FileDescriptor file = OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.IsOpen()) Fail("write", path, errno);
-    if (!WriteAndSync(file, bytes) || rename(draft.c_str(), path.c_str()) != 0) {
+    if (!WriteAll(file, bytes) || fsync(file.Number()) != 0 || rename(draft.c_str(), path.c_str()) != 0) {
         const int error = errno;
         unlink(draft.c_str());
         Fail("write", path, error);
     }
     // The rename outlasts a power cut only once the folder is synced too.
-    const FileDescriptor folder(open(fs::absolute(path).parent_path().c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor folder(
+        open(fs::absolute(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.IsOpen()) fsync(folder.Number());
 }
 

@@ -11,6 +11,24 @@ namespace {
 /// Long enough for another program's glance at the file, short enough to pass for a dropped frame.
 constexpr int BusyMilliseconds = 50;
 
+/// SQLite opens every file of its own through this, its companions too.
+int OpenForSqlite(const char* path, int flags, int mode) {
+    struct stat status {};
+    return OpenWithoutWaiting(path, flags, static_cast<mode_t>(mode), status);
+}
+
+void OpenFilesWithoutWaiting() {
+    static const bool done = [] {
+        sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+        const auto open = reinterpret_cast<sqlite3_syscall_ptr>(&OpenForSqlite);
+        if (files->xSetSystemCall(files, "open", open) != SQLITE_OK) {
+            throw std::logic_error("SQLite does not let its opening of files be replaced");
+        }
+        return true;
+    }();
+    static_cast<void>(done);
+}
+
 std::string ImmutableUri(const std::filesystem::path& file) {
     std::string uri = "file:";
     for (const unsigned char c : file.string()) uri += fmt::format("%{:02X}", c);
@@ -55,6 +73,8 @@ void SettingsDatabase::Closer::operator()(sqlite3_stmt* statement) const {
 
 SettingsDatabase::SettingsDatabase(std::filesystem::path file, Access access)
     : _file(std::filesystem::absolute(file)) {
+    OpenFilesWithoutWaiting();
+    CheckFile(_file);
     const bool writes = access == Access::Write;
     const std::string name = writes ? _file.string() : ImmutableUri(_file);
     const int flags =

@@ -9,18 +9,21 @@ struct sqlite3_stmt;
 namespace engine {
 
 /// The file's content is at fault, not the access to it.
-class DamagedDatabase : public StorageError {
+class DamagedDatabase : public DamagedFile {
 public:
-    using StorageError::StorageError;
+    using DamagedFile::DamagedFile;
 };
 
 /// The SQLite file under the stored settings: one table of keys and values, in which SQLite's own type
-/// of a value is the setting's type. Every operation throws `StorageError` or `DamagedDatabase`.
+/// of a value is the setting's type. Every operation throws `StorageError` or `DamagedFile`. SQLite
+/// opens the file and its companions without waiting, so that a FIFO or a device in their place fails
+/// at once instead of holding up the game.
 class SettingsDatabase {
 public:
     /// `ReadOnly` touches nothing on the disk, and is for files that nobody has open for writing.
     enum class Access { Write, ReadOnly };
 
+    /// Throws `DamagedFile` at once when the file is not a regular file.
     SettingsDatabase(std::filesystem::path file, Access access);
 
     bool HasTable();

@@ -31,7 +31,7 @@ StoredSettings::StoredSettings(const fs::path& folder, Reporter report)
     try {
         try {
             Load();
-        } catch (const DamagedDatabase& damage) {
+        } catch (const DamagedFile& damage) {
             Recover(damage.what());
         }
     } catch (const StorageError& error) {
@@ -46,6 +46,15 @@ StoredSettings::~StoredSettings() {
 }
 
 void StoredSettings::Load() {
+    // What is kept beside the file holds no progress when it is not a file, and would stop every write.
+    for (const char* companion : {"-wal", "-shm", "-journal", ".good"}) {
+        const fs::path path = _file.string() + companion;
+        try {
+            CheckFile(path);
+        } catch (const DamagedFile& damage) {
+            _report(fmt::format("{}. It is kept as {}.", damage.what(), SetAside(path).filename().string()));
+        }
+    }
     auto database = std::make_unique<SettingsDatabase>(_file, SettingsDatabase::Access::Write);
     if (!database->HasTable()) {
         // To SQLite, a file cut to nothing is a sound new database. The copy tells us better.
@@ -61,20 +70,20 @@ void StoredSettings::Recover(std::string_view damage) {
     // The log belongs to the damaged file, and must not be replayed into the one that follows it.
     if (const fs::path log = _file.string() + "-wal"; Exists(log)) SetAside(log);
 
-    bool restored = false;
-    if (const auto bytes = ReadFile(_goodCopy)) {
-        try {
+    std::optional<std::string> good;
+    try {
+        good = ReadFile(_goodCopy);
+        if (good) {
             SettingsDatabase copy(_goodCopy, SettingsDatabase::Access::ReadOnly);
             Read(copy);
-            ReplaceFile(_file, *bytes);
-            restored = true;
-        } catch (const DamagedDatabase&) {
-            SetAside(_goodCopy);
         }
+    } catch (const DamagedFile&) {
+        SetAside(_goodCopy);
+        good.reset();
     }
-    _report(
-        fmt::format("{}. It is kept as {}; {}.", damage, aside.filename().string(),
-                    restored ? "the last good copy takes its place" : "there is no good copy to go back to"));
+    if (good) ReplaceFile(_file, *good);
+    _report(fmt::format("{}. It is kept as {}; {}.", damage, aside.filename().string(),
+                        good ? "the last good copy takes its place" : "there is no good copy to go back to"));
     Load();
 }
 

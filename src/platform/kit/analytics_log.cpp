@@ -1,8 +1,11 @@
 #include "platform/kit/analytics_log.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 
 #include <cmath>
+
+#include "engine/storage/files.h"
 
 namespace platform {
 namespace {
@@ -26,6 +29,24 @@ std::string Json(Number number) {
     return std::isfinite(static_cast<double>(number)) ? fmt::format("{}", number) : "null";
 }
 
+/// What stands in the log's place without being a file is set aside for a fresh one. The runtime's log
+/// belongs to the main thread, and this may be another, so a word of it goes to the standard error.
+std::optional<engine::FileDescriptor> OpenToAppend(const std::filesystem::path& path) {
+    constexpr int Appending = O_WRONLY | O_CREAT | O_APPEND;
+    try {
+        try {
+            return engine::OpenFile(path, Appending);
+        } catch (const engine::DamagedFile& damage) {
+            fmt::print(stderr, "{}. It is kept as {}.\n", damage.what(),
+                       engine::SetAside(path).filename().string());
+            return engine::OpenFile(path, Appending);
+        }
+    } catch (const engine::StorageError& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 AnalyticsLog::AnalyticsLog(std::filesystem::path file, std::uintmax_t maxBytes)
@@ -41,22 +62,28 @@ void AnalyticsLog::Write(std::int64_t unixTime, std::string_view kind, std::stri
     const std::string line = fmt::format("{{\"time\":{},\"kind\":{},\"name\":{},\"parameters\":{{{}}}}}\n",
                                          unixTime, Json(kind), Json(name), fields);
 
-    if (!_file.is_open() || !_file) Open();
+    if (!_file) Open();
     if (_bytes + line.size() > _maxBytes / 2) {
         std::error_code error;
         std::filesystem::rename(_path, _path.string() + ".1", error);
         if (error) return;
         Open();
     }
-    _file << line << std::flush;
+    if (!_file || !engine::WriteAll(*_file, line)) {
+        _file.reset();
+        return;
+    }
     _bytes += line.size();
 }
 
 void AnalyticsLog::Open() {
-    _file = std::ofstream(_path, std::ios::app | std::ios::binary);
-    std::error_code error;
-    _bytes = std::filesystem::file_size(_path, error);
-    if (error) _bytes = 0;
+    _file.reset();
+    _bytes = 0;
+    std::optional<engine::FileDescriptor> file = OpenToAppend(_path);
+    struct stat status {};
+    if (!file || !file->IsOpen() || fstat(file->Number(), &status) != 0) return;
+    _bytes = status.st_size;
+    _file.emplace(std::move(*file));
 }
 
 }  // namespace platform

@@ -2,16 +2,18 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string_view>
 
 #include "engine/kit/analytics_parameters.h"
+#include "engine/storage/file_descriptor.h"
 
 namespace platform {
 
 /// Analytics events as lines of JSON. When the file has reached half of `maxBytes` it becomes
 /// "<name>.1", replacing the one before, so the two together stay within the limit and hold the latest
-/// events. Analytics must never stop the game: an event that cannot be written is dropped.
+/// events. Analytics must never stop the game: an event that cannot be written is dropped, and what stands
+/// in the file's place without being a file is set aside, with a word on the standard error.
 class AnalyticsLog {
 public:
     explicit AnalyticsLog(std::filesystem::path file, std::uintmax_t maxBytes = 1 << 20);
@@ -25,7 +27,7 @@ private:
     std::filesystem::path _path;
     std::uintmax_t _maxBytes;
     std::uintmax_t _bytes = 0;
-    std::ofstream _file;
+    std::optional<engine::FileDescriptor> _file;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "engine/storage/data_folder.h"
 #include "engine/storage/stored_settings.h"
+#include "support/not_a_file.h"
 
 namespace engine {
 namespace {
@@ -203,6 +204,36 @@ TEST_F(Storage, AFailedReplacementLeavesTheOldFile) {
     EXPECT_EQ(ReadFile(folder / "save"), "old");
     EXPECT_FALSE(fs::exists(folder / "save.new"));
     EXPECT_THROW(ReadFile(folder), StorageError);
+}
+
+TEST_F(Storage, WhatIsNotAFileIsRefusedAtOnceAndSetAside) {
+    for (const auto& [kind, make, type] : NotFiles) {
+        SCOPED_TRACE(kind);
+        const std::string refusal = fmt::format("{}, not a file", kind);
+        Reset();
+        make(folder / "save");
+        EXPECT_THAT([&] { ReadFile(folder / "save"); },
+                    testing::ThrowsMessage<DamagedFile>(HasSubstr(refusal)));
+        make(folder / "draft.new");
+        EXPECT_THROW(ReplaceFile(folder / "draft", "new"), StorageError);
+
+        // The settings' own file, SQLite's companions of it, and its good copy when it is needed.
+        for (const std::string name :
+             {"settings.db", "settings.db-wal", "settings.db-shm", "settings.db.good"}) {
+            SCOPED_TRACE(name);
+            Reset();
+            StoreCash(700);
+            fs::remove(folder / name);
+            make(folder / name);
+            const bool copyNeeded = name == "settings.db.good";
+            if (copyNeeded) ReplaceFile(file, "not a database");
+            EXPECT_EQ(Open().GetInt("Cash"), copyNeeded ? 0 : 700);
+            EXPECT_EQ(fs::symlink_status(folder / (name + ".damaged-1")).type(), type);
+            EXPECT_THAT(reports, testing::Contains(HasSubstr(copyNeeded ? "no good copy" : refusal)));
+            StoreCash(800);
+            EXPECT_EQ(Open().GetInt("Cash"), 800);
+        }
+    }
 }
 
 TEST_F(Storage, ASecondInstanceIsRefusedUntilTheFirstEnds) {

@@ -52,6 +52,8 @@ TEST_F(Spreadsheets, NoCellCanAddACellOrARowAndNoNameLeavesTheFolder) {
 
     ReplaceFile(sheets.FileOf("Broken"), "a,\"b\r\n");
     EXPECT_THROW(sheets.Read("Broken"), std::runtime_error);
+    mkfifo(sheets.FileOf("Pipe").c_str(), 0644);
+    EXPECT_THROW(sheets.Read("Pipe"), DamagedFile);
 }
 
 TEST_F(Spreadsheets, TheTextsGoOutAndComeBackThroughTheService) {

@@ -7,6 +7,7 @@
 #include "engine/storage/files.h"
 #include "support/engine_test.h"
 #include "support/fake_input.h"
+#include "support/not_a_file.h"
 
 namespace platform {
 namespace {
@@ -129,6 +130,20 @@ TEST_F(LocalKitTest, AnalyticsAreLinesOfJsonWithinALimit) {
                                           R"("parameters":{"Run":49,"Id":"A\\B","On":true}})"
                                           "\n"));
     EXPECT_LE(latest.size() + ReadFile(path.string() + ".1").value().size(), 2000u);
+}
+
+TEST_F(LocalKitTest, WhatIsNoFileInPlaceOfItsFilesIsPassedOver) {
+    const auto log = setup.dataFolder / "analytics.jsonl";
+    mkfifo((setup.dataFolder / "kit.yaml").c_str(), 0644);
+    mkfifo(log.c_str(), 0644);
+    StartWith("");
+    Kit().SetUp();
+    EXPECT_THAT(logged, testing::Contains(HasSubstr("kit.yaml is a FIFO, not a file")));
+
+    Kit().LogEvent("Tapped", {}, {});
+    EXPECT_THAT(ReadFile(log).value(), HasSubstr(R"("name":"Tapped")"));
+    EXPECT_EQ(std::filesystem::symlink_status(log.string() + ".damaged-1").type(),
+              std::filesystem::file_type::fifo);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(Saving, HappensInTheBackgroundOnceStartedAndOnceAtEachEnd) {
 }
 
 TEST_F(Saving, OneFailureCostsNeitherTheOthersNorTheFlush) {
-    std::filesystem::create_directory(PlayerData::FilePath());
+    std::filesystem::create_directory(PlayerData::FilePath().string() + ".new");
     Get<Participant>("First")->fails = true;
     Make<Participant>();
     EXPECT_THROW(DataManager::Instance()->SaveAllData(), StorageError);
@@ -111,11 +111,19 @@ TEST_F(Saving, TheSoundSwitchIsSavedAtOnceAndResetOrDamageBringTheDefaultBack) {
     EventManager::Instance()->RaiseEvent("Reset");
     EXPECT_TRUE(PlayerData::Instance().soundSetting && !std::filesystem::exists(PlayerData::FilePath()));
 
+    // Set aside whole before the next save, beside what was set aside before.
+    const std::string aside = PlayerData::FilePath().string() + ".damaged-";
+    ReplaceFile(aside + "1", "older");
     ReplaceFile(PlayerData::FilePath(), "noise");
     Kill();
     Step();
     EXPECT_EQ(AudioListener::Volume(), 1);
-    EXPECT_THAT(logged, testing::Contains(HasSubstr("cannot be read")));
+    EXPECT_THAT(logged, testing::Contains(testing::AllOf(HasSubstr("gameData.sv cannot be read"),
+                                                         HasSubstr("kept as gameData.sv.damaged-2"))));
+    DataManager::Instance()->SaveAllData();
+    EXPECT_EQ(ReadFile(aside + "1"), "older");
+    EXPECT_EQ(ReadFile(aside + "2"), "noise");
+    EXPECT_EQ(ReadFile(PlayerData::FilePath()), PlayerData().Encode());
 }
 
 }  // namespace

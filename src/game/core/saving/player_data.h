@@ -20,7 +20,8 @@ public:
         return Runtime::Current().DataPath().string() + "/gameData.sv";
     }
 
-    /// Takes the record from the file, or a fresh one when there is none that can be read.
+    /// Takes the record from the file, or a fresh one when there is none that can be read. A file that
+    /// cannot be read is set aside whole, so that the next save does not write over it.
     static void Create() {
         *instance = T();
         savedBytes->clear();
@@ -30,7 +31,8 @@ public:
             *instance = T::Decode(*bytes);
             *savedBytes = *bytes;
         } catch (const std::runtime_error& error) {
-            Log::Warning(fmt::format("{} cannot be read: {}", FilePath().string(), error.what()));
+            Log::Warning(
+                fmt::format("{} cannot be read: {}. {}", FilePath().string(), error.what(), SetFileAside()));
         }
     }
 
@@ -50,6 +52,15 @@ public:
     }
 
 private:
+    /// Where the unreadable file went, as a sentence.
+    static std::string SetFileAside() {
+        try {
+            return fmt::format("It is kept as {}.", engine::SetAside(FilePath()).filename().string());
+        } catch (const StorageError& error) {
+            return fmt::format("{}.", error.what());
+        }
+    }
+
     static inline RunLocal<std::optional<T>> instance;
     static inline RunLocal<std::string> savedBytes;
 };

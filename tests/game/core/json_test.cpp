@@ -72,6 +72,22 @@ TEST(Json, BrokenTextIsRefused) {
     }
 }
 
+TEST(Json, AnObjectIsReadWithWorkThatGrowsWithItsKeysAndNotWithTheirSquare) {
+    constexpr std::size_t Count = 20'000;
+    std::string text = "{";
+    for (std::size_t i = 0; i < Count; ++i) text += fmt::format("\"k{}\":{},", i, i);
+    text += R"("k7":-7})";
+    const JsonValue read = JsonValue::Parse(text);
+    const JsonObject& object = *read.GetIf<JsonObject>();
+
+    EXPECT_EQ(object.Keys().size(), Count);
+    EXPECT_EQ(object.Keys()[7], "k7");
+    EXPECT_EQ(*object.Find("k7")->GetIf<std::int64_t>(), -7);
+    EXPECT_EQ(*object.Find("k19999")->GetIf<std::uint64_t>(), 19999u);
+    EXPECT_EQ(object.Find("k20000"), nullptr);
+    EXPECT_LT(object.KeysCompared(), 4 * Count);
+}
+
 struct Twins {
     void JsonMembers(auto&& member) {
         member("a", a);

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <ranges>
 
+#include "engine/canvas/widgets.h"
 #include "engine/content/project.h"
 #include "engine/storage/files.h"
 #include "game/game_types.h"
@@ -18,6 +19,10 @@ using testing::HasSubstr;
 
 enum class Harm { Negative, Huge, OtherType, Garbage };
 constexpr std::array Harms{Harm::Negative, Harm::Huge, Harm::OtherType, Harm::Garbage};
+
+void PrintTo(Harm harm, std::ostream* out) {
+    *out << EnumName(harm);
+}
 
 /// What play never lowers.
 constexpr std::array KeptKeys{
@@ -58,11 +63,15 @@ protected:
         for (const auto& [key, value] : _keys) Store(key, value);
     }
 
+    /// Also buys a leg wherever there is a buy button, as a player soon does.
     void PlayEveryScene(float seconds) {
         StartGame();
         for (const std::string& scene : Project::Current().scenes) {
             Scenes::LoadNow(scene);
             Play(seconds);
+            if (const auto buy = FindObject("BuyLeg"))
+                Guarded(buy, [&] { buy->GetComponent<Button>()->onClick.Invoke(); });
+            Step();
             EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << scene;
         }
     }
@@ -153,6 +162,23 @@ TEST_F(Damage, DISABLED_ToEachKeyAlone) {
         }
     }
 }
+
+/// In a fresh game nothing else covers for the damaged key, as the rest of a late game can. One test for
+/// each harm, so that they run side by side.
+class DamageToAFreshGame : public Damage, public testing::WithParamInterface<Harm> {};
+
+TEST_P(DamageToAFreshGame, InAnyOneKey) {
+    for (const auto& [key, value] : _keys) {
+        SCOPED_TRACE(key);
+        Kill();
+        Stored().DeleteAll();
+        Store(key, Harmed(value, GetParam()));
+        PlayEveryScene(0.1f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, DamageToAFreshGame, testing::ValuesIn(Harms),
+                         [](const auto& harm) { return std::string(EnumName(harm.param)); });
 
 }  // namespace
 }  // namespace game

@@ -93,6 +93,25 @@ TEST_F(SportsTest, AnOldSavesLevelIsReadFromItsText) {
     }
 }
 
+TEST_F(SportsTest, AWornLevelBelowTheFirstReadsAsTheFirstAndFindsItsBaseLeg) {
+    constexpr int Least = std::numeric_limits<int>::min();
+    for (const auto& [sport, key, level] : {std::tuple{SportsSO::RunnerID, "LegLevel", -1},
+                                            {SportsSO::RunnerID, "LegLevel", Least},
+                                            {SportsSO::SkateID, "SkateLegLevel", 0},
+                                            {SportsSO::SkateID, "SkateLegLevel", Least}}) {
+        Sports().SetSelectedDataID(sport);
+        Stored().SetInt(key, level);
+        EXPECT_EQ(Legs().Level(), 1) << key << ' ' << level;
+        const LegBoardData* base = CurrentSport().GetBoardLegLast();
+        ASSERT_NE(base, nullptr) << key << ' ' << level;
+        EXPECT_EQ(base->LegID, "1");
+    }
+    Sports().SetSelectedDataID(SportsSO::RunnerID);
+    Stored().DeleteKey("LegLevel");
+    Stored().SetString("Level", "-7");
+    EXPECT_EQ(Legs().Level(), 1);
+}
+
 TEST_F(SportsTest, StoredIndexesOutsideTheirListsReadAsTheNearest) {
     Stored().SetInt("LocationsIndexRunner", 99);
     Stored().SetInt("CurrentLocationVisualRunner", -3);

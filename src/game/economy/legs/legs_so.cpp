@@ -61,7 +61,7 @@ int LegsSO::Level() const {
     const std::string id = LegID();
     int levelOfId = 1;
     const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), levelOfId);
-    return Stored().GetInt(RunnerLevelKey, end == id.data() + id.size() ? levelOfId : 1);
+    return NoLowerThanTheFirst(Stored().GetInt(RunnerLevelKey, end == id.data() + id.size() ? levelOfId : 1));
 }
 
 void LegsSO::SetLevel(int level) {
@@ -143,7 +143,7 @@ void LegsSO::IncrementByAmount(int amount) {
 }
 
 int LegsSkateSO::Level() const {
-    return Stored().GetInt(SkateLevelKey, 1);
+    return NoLowerThanTheFirst(Stored().GetInt(SkateLevelKey, 1));
 }
 
 void LegsSkateSO::SetLevel(int level) {

@@ -54,6 +54,10 @@ public:
 
 protected:
     void UpdatePriceExtra() const { _priceExtra = GetCurrentLegPrice(); }
+    /// A stored level below the first leg's, which only damage leaves, reads as the first.
+    int NoLowerThanTheFirst(int level) const {
+        return legsData.empty() ? level : std::max(level, legsData.front().Level);
+    }
 
 private:
     int GetCurrentLegPrice() const;

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/text/number_format.h"
 
@@ -79,6 +80,20 @@ std::string FormatItem(std::string_view item, std::string_view format,
 }
 
 }  // namespace
+
+std::int64_t RoundAtDecimals(float number, int decimals) {
+    if (std::isnan(number)) return 0;
+    Decimal digits(number);
+    digits.point += decimals;
+    digits.Round(0);
+    std::int64_t whole = std::numeric_limits<std::int64_t>::max();
+    if (digits.kind != Decimal::Kind::NotFinite &&
+        digits.point <= std::numeric_limits<std::int64_t>::digits10 + 1) {
+        const std::string text = digits.Whole(1);
+        std::from_chars(text.data(), text.data() + text.size(), whole);
+    }
+    return digits.negative ? -whole : whole;
+}
 
 std::string FormatValue(const FormatArgument& argument, std::string_view pattern) {
     return std::visit([&](auto value) { return FormatAs(value, pattern); }, argument.value);

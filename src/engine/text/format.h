@@ -50,6 +50,11 @@ struct FormatArgument {
 /// One value by one pattern: `FormatValue(12.5f, "F0")` is "13". A text ignores the pattern.
 std::string FormatValue(const FormatArgument& argument, std::string_view pattern = {});
 
+/// `number` × 10^`decimals` to the nearest whole number, rounded as the patterns round: its shortest
+/// decimal text, with halves away from zero. So 0.145f at 2 decimals is 15, where the binary value, a
+/// little below 0.145, would give 14. Saturates; NaN is 0.
+std::int64_t RoundAtDecimals(float number, int decimals);
+
 std::string FormatList(std::string_view format, std::span<const FormatArgument> arguments);
 
 /// Fills each "{index[,width][:pattern]}"; "{{" and "}}" are braces. `Format("{0:N1} km/h", speed)`.

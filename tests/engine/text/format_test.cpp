@@ -49,6 +49,18 @@ TEST(Format, WritesEachPattern) {
     EXPECT_EQ(Format("{1}/{0}", 1, std::string("two"), "unused"), "two/1");
 }
 
+TEST(Format, RoundsAtDecimalsAsThePatternsDo) {
+    for (const auto& [number, decimals, whole] : {std::tuple{0.125f, 2, 13LL},
+                                                  {0.145f, 2, 15LL},
+                                                  {-2.5f, 0, -3LL},
+                                                  {0.004f, 2, 0LL},
+                                                  {1234.5f, -2, 12LL},
+                                                  {3e38f, 2, INT64_MAX},
+                                                  {NAN, 2, 0LL}}) {
+        EXPECT_EQ(RoundAtDecimals(number, decimals), whole) << number;
+    }
+}
+
 TEST(Format, RejectsABadFormat) {
     for (const char* format : {"{", "}", "{}", "{1}", "{-1}", "{a}", "{0", "{99999999999}", "{0,99999999}",
                                "{0:Q}", "{0:D2}", "{0:0\\}", "{0:0'}"}) {

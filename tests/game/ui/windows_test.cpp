@@ -153,10 +153,19 @@ TEST_F(Windows, LabelsFollowTheLanguage) {
     EXPECT_EQ(languages.GetPrimaryLanguage(Culture::OfLocale("ja_JP").id), LocalizationManager::enUS);
 }
 
-TEST(TimeText, NeverShowsSixtySecondsOrAHundredHundredths) {
-    EXPECT_EQ(LocalizationManager::GetFormatedTime(61.25f), "01:01.25");
-    EXPECT_EQ(LocalizationManager::GetFormatedTime(59.6f), "00:59.60");
-    EXPECT_EQ(LocalizationManager::GetFormatedTime(59.999f), "01:00.00");
+TEST(TimeText, RoundsHalvesUpAndNeverShowsSixtySecondsOrAHundredHundredths) {
+    for (const auto& [seconds, text] : {std::pair{61.25f, "01:01.25"},
+                                        {59.6f, "00:59.60"},
+                                        {59.999f, "01:00.00"},
+                                        {0.125f, "00:00.13"},
+                                        // Halves of their decimal text, though the floats lie just below.
+                                        {0.145f, "00:00.15"},
+                                        {59.995f, "01:00.00"},
+                                        {0.135f, "00:00.14"},
+                                        {0.0049f, "00:00.00"},
+                                        {-1.0f, "00:00.00"}}) {
+        EXPECT_EQ(LocalizationManager::GetFormatedTime(seconds), text) << seconds;
+    }
 }
 
 void ExpectSpanish(const Node& node) {

@@ -51,8 +51,8 @@ std::string LocalizationManager::GetLocalizedOrdinalSufix(int number) {
 }
 
 std::string LocalizationManager::GetFormatedTime(float seconds) {
-    // Rounded once, so that no field can reach 60 or 100.
-    const int hundredths = RoundToInt(std::max(seconds, 0.0f) * 100.0);
+    // Rounded once, so that no field can reach 60 or 100, and as every format rounds: 0.125 s is 13.
+    const int hundredths = Saturate(RoundAtDecimals(std::max(seconds, 0.0f), 2));
     return Format("{0}:{1}.{2}", FormatValue(hundredths / 6000, "00"),
                   FormatValue(hundredths / 100 % 60, "00"), FormatValue(hundredths % 100, "00"));
 }

@@ -17,7 +17,7 @@ Competitor::Competitor(Ref<SceneObject> playerInstance, int position, Leaderboar
                        bool isPlayer, std::string name, const Sprite& flagSprite)
     : IsPlayer(isPlayer),
       Instance(playerInstance),
-      Name(name.empty() ? Localized("You") : std::move(name)),
+      Name(name.empty() ? Localized(PlayerName) : std::move(name)),
       Position(std::max(position, 1)),
       WorldUI(playerInstance->GetComponent<CompetitorUI>()),
       UI(isPlayer ? leaderboardUI.GetPlayerSlot() : leaderboardUI.GetCompetitorSlot()) {

@@ -10,6 +10,9 @@ class LeaderboardUI;
 /// One entry of a ranking, with its row in the list and, while it has one, its runner in the world.
 class Competitor {
 public:
+    /// The tag of the name that an entry with a runner gets when it is given none.
+    static constexpr std::string_view PlayerName = "You";
+
     /// An entry without a runner. Its row is blank until `UpdateInfo`.
     Competitor(std::string name, bool isPlayer, int position, LeaderboardUI& leaderboardUI);
     /// An entry with a runner. Without a name it is "You".

@@ -8,6 +8,7 @@
 #include "game/running/joggers/competitor_spawner.h"
 #include "game/running/run_events.h"
 #include "game/running/runner/character.h"
+#include "game/ui/localization/localization_manager.h"
 #include "game/ui/scoreboard/name_provider.h"
 #include "game/ui/screens/window_main_gameplay.h"
 #include "game/ui/windows/window_manager.h"
@@ -97,6 +98,8 @@ void Leaderboard::OnCreate() {
                                                {this, &Leaderboard::OnFinalCheckpoint});
     EventManager::Instance()->RegisterForEvent(events::OnCompleteBestowReward,
                                                {this, &Leaderboard::ResetSaveData});
+    EventManager::Instance()->RegisterForEvent(LocalizationManager::Events::OnLocalizationChangedEvent,
+                                               {this, &Leaderboard::OnLanguageChanged});
 }
 
 void Leaderboard::OnStart() {
@@ -136,9 +139,17 @@ void Leaderboard::OnUpdate() {
 void Leaderboard::OnDestroy() {
     EventManager::UnRegisterForEvent(events::OnFinalCheckPointReach, {this, &Leaderboard::OnFinalCheckpoint});
     EventManager::UnRegisterForEvent(events::OnCompleteBestowReward, {this, &Leaderboard::ResetSaveData});
+    EventManager::UnRegisterForEvent(LocalizationManager::Events::OnLocalizationChangedEvent,
+                                     {this, &Leaderboard::OnLanguageChanged});
     EventManager::UnRegisterForEvent<Ref<SceneObject>>(events::PlayerObjectChanged,
                                                        {this, &Leaderboard::OnPlayerChanged});
     DataManager::Remove(this);
+}
+
+void Leaderboard::OnLanguageChanged() const {
+    if (!PlayerCompetitor) return;
+    PlayerCompetitor->Name = Localized(Competitor::PlayerName);
+    PlayerCompetitor->UpdateInfo();
 }
 
 void Leaderboard::OnPlayerChanged(Ref<SceneObject> player) const {

@@ -60,6 +60,8 @@ private:
     void SpawnRival();
     void RecycleOne();
     void OnFinalCheckpoint();
+    /// Rivals are called the same in every language; the player is called by a word of the current one.
+    void OnLanguageChanged() const;
     /// The first choice of a character is made after the start.
     void OnPlayerChanged(Ref<SceneObject> player) const;
 

@@ -66,8 +66,9 @@ protected:
     /// Also buys a leg wherever there is a buy button, as a player soon does.
     void PlayEveryScene(float seconds) {
         StartGame();
-        for (const std::string& scene : Project::Current().scenes) {
-            Scenes::LoadNow(scene);
+        const std::vector<std::string>& scenes = Project::Current().scenes;
+        for (const std::string& scene : scenes) {
+            if (&scene != &scenes.front()) Scenes::LoadNow(scene);
             Play(seconds);
             if (const auto buy = FindObject("BuyLeg"))
                 Guarded(buy, [&] { buy->GetComponent<Button>()->onClick.Invoke(); });

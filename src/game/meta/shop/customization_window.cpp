@@ -101,7 +101,7 @@ void CustomizationWindow::SetData(const std::vector<OutfitData>& outfitData) {
 void CustomizationWindow::ShowInSlot(std::size_t slot, const OutfitData& outfit, bool teaches) {
     const Ref<Gems> gems = CurrencyController::Instance()->GetCurrency<Gems>();
     if (teaches && !outfit.CanBuy() && gems->Current() < outfit.Price)
-        gems->Add(outfit.Price - gems->Current());
+        gems->Add(Saturate(std::int64_t{outfit.Price} - gems->Current()));
 
     _customizationSlots[slot]->SetToggleGroup(slotsToggleGroup);
     _customizationSlots[slot]->SetData(outfit, GetPreviousCustomizationSlot(slot),

@@ -29,7 +29,6 @@ void MovingCharacter::Describe(Type<MovingCharacter>& type) {
     type.Field("gravityScale", &MovingCharacter::gravityScale);
     type.Field("airControl", &MovingCharacter::airControl);
     type.Field("brakingDecelerationFalling", &MovingCharacter::brakingDecelerationFalling);
-    type.Field("fallingDrag", &MovingCharacter::fallingDrag);
     type.Field("canEverJump", &MovingCharacter::canEverJump);
     type.Field("jumpWhileCrouching", &MovingCharacter::jumpWhileCrouching);
     type.Field("jumpMaxCount", &MovingCharacter::jumpMaxCount);
@@ -138,7 +137,6 @@ void MovingCharacter::Fall() {
         level = MoveTowards(level, Vec3(0), brakingDecelerationFalling * seconds);
     level += NoLongerThan(_movementDirection, 1) * (maxAcceleration * airControl * seconds);
     velocity = NoLongerThan(level, limit) + axis::Up * velocity.y;
-    velocity *= glm::max(Vec3(1) - fallingDrag * seconds, Vec3(0));
 
     // Gravity sets in gradually while a jump is held.
     const float weight = IsRising() ? _jumpTime / jumpMaxHoldTime : 1;

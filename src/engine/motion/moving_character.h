@@ -77,7 +77,6 @@ public:
     float gravityScale = 1;
     float airControl = 0.3f;  ///< The share of its acceleration that it has in the air.
     float brakingDecelerationFalling = 0;
-    Vec3 fallingDrag{0};  ///< The share of its speed along each world axis that it loses in a second.
 
     bool canEverJump = true;
     bool jumpWhileCrouching = false;

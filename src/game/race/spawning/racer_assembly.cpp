@@ -41,8 +41,6 @@ void Tune(RaceCharacter& character, float speed) {
     character.gravity = {0, -19.62f, 0};
     character.gravityScale = 2;
     character.brakingDecelerationFalling = 0.1f;
-    // So that in the air, too, it goes sideways only while it is steered.
-    character.fallingDrag = {10, 0, 0};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "drive/plain_player.h"
+#include "drive/race_pilot.h"
 #include "drive/sight.h"
 #include "drive/values.h"
 #include "engine/scene/scenes.h"
@@ -69,6 +70,7 @@ Driver::Step Driver::Parse(Line& line, int lineNumber) {
         {"clock", {&Driver::Clock, false}}, {"background", {&Driver::Background}},
         {"restart", {&Driver::Restart}},    {"kill", {&Driver::Kill}},
         {"monkey", {&Driver::PlayMonkey}},  {"autoplay", {&Driver::Autoplay}},
+        {"steer", {&Driver::Steer}},
     };
     const std::string name = line.Word();
     const auto command = commands.find(name);
@@ -193,6 +195,10 @@ Driver::Action Driver::PlayMonkey(Line& line) {
 
 Driver::Action Driver::Autoplay(Line& line) {
     return [this, seconds = line.Seconds()] { PlainPlayer(*_session).Play(seconds); };
+}
+
+Driver::Action Driver::Steer(Line& line) {
+    return [this, seconds = line.Seconds()] { RacePilot(*_session).Steer(seconds); };
 }
 
 }  // namespace drive

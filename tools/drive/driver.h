@@ -48,6 +48,7 @@ private:
     Action Kill(Line& line);
     Action PlayMonkey(Line& line);
     Action Autoplay(Line& line);
+    Action Steer(Line& line);
 
     SessionSetup _setup;
     std::optional<Session> _session;

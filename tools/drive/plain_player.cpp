@@ -32,9 +32,15 @@ void PlainPlayer::Play(double seconds) {
     _session.Step(1);
     _sport = CurrentSport().ID;
     while (_session.Elapsed() < end) {
+        if (RacePilot::Racing()) {
+            _pilot.Step();
+            continue;
+        }
+        _pilot.LetGo();
         static_cast<void>(AnswerWindows() || ReturnToItsSport() || Wear() || Tap("BuyLeg") || Merge());
         _session.Step(FramesToThink);
     }
+    _pilot.LetGo();
 }
 
 bool PlainPlayer::AnswerWindows() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/finger.h"
+#include "drive/race_pilot.h"
 
 namespace game {
 class BoardCell;
@@ -8,11 +9,11 @@ class BoardCell;
 
 namespace drive {
 
-/// Plays the run as someone does who buys, merges and wears, and takes no video, boost or speed tap. It
-/// looks at the game, but acts through its finger alone.
+/// Plays the run as someone does who buys, merges and wears, and takes no video, boost or speed tap; in a
+/// race it steers round the obstacles. It looks at the game, but acts through its finger alone.
 class PlainPlayer {
 public:
-    explicit PlainPlayer(Session& session) : _session(session), _finger(session) {}
+    explicit PlainPlayer(Session& session) : _session(session), _finger(session), _pilot(session) {}
 
     void Play(double seconds);
 
@@ -27,6 +28,7 @@ private:
 
     Session& _session;
     Finger _finger;
+    RacePilot _pilot;
     std::string _sport;
 };
 

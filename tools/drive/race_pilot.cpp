@@ -42,27 +42,34 @@ float ClearLane(Vec3 at) {
 
 }  // namespace
 
+bool RacePilot::Racing() {
+    const Ref<Character> player = Character::Instance();
+    const Ref<FinishLine> finish = FindObjectOfType<FinishLine>();
+    return player && finish && player->GetTransform().Position().z <= finish->Position().z;
+}
+
 void RacePilot::Steer(double seconds) {
     const double end = _session.Elapsed() + seconds;
-    while (_session.Elapsed() < end) {
-        const Ref<Character> player = Character::Instance();
-        const Ref<FinishLine> finish = FindObjectOfType<FinishLine>();
-        if (!player || !finish || player->GetTransform().Position().z > finish->Position().z) break;
+    while (_session.Elapsed() < end && Racing()) Step();
+    LetGo();
+}
 
-        const Vec3 at = player->GetTransform().Position();
-        const float off = ClearLane(at) - at.x;
-        if (std::abs(off) < Settled) {
-            if (_finger) Touch(InputEvent::Kind::PointerUp);
-        } else {
-            if (_finger && (_finger->x < 0 || _finger->x > Screen::Size().x)) Touch(InputEvent::Kind::PointerUp);
-            if (!_finger) Touch(InputEvent::Kind::PointerDown);
-            _finger->x += Clamp(off * Gain, -FastestSlide, FastestSlide);
-            Touch(InputEvent::Kind::PointerMove);
-        }
-        _session.Step();
+void RacePilot::Step() {
+    const Vec3 at = Character::Instance()->GetTransform().Position();
+    const float off = ClearLane(at) - at.x;
+    if (std::abs(off) < Settled) {
+        LetGo();
+    } else {
+        if (_finger && (_finger->x < 0 || _finger->x > Screen::Size().x)) LetGo();
+        if (!_finger) Touch(InputEvent::Kind::PointerDown);
+        _finger->x += Clamp(off * Gain, -FastestSlide, FastestSlide);
+        Touch(InputEvent::Kind::PointerMove);
     }
-    if (_finger) Touch(InputEvent::Kind::PointerUp);
     _session.Step();
+}
+
+void RacePilot::LetGo() {
+    if (_finger) Touch(InputEvent::Kind::PointerUp);
 }
 
 void RacePilot::Touch(InputEvent::Kind kind) {

@@ -79,6 +79,17 @@ void CharacterMovement::Teleport(Vec3 position) {
     Physics::SyncTransforms();
 }
 
+void CharacterMovement::Displace(Vec3 offset) {
+    const Vec3 feet = GetTransform().Position();
+    Survey(feet, glm::length(offset));
+    // It is put there, not sent: its own velocity stays as it was.
+    const Vec3 kept = velocity;
+    const Vec3 end = Slide(Depenetrate(feet), offset);
+    velocity = kept;
+    _collisionCount = 0;
+    Teleport(end);
+}
+
 Shape CharacterMovement::CapsuleAt(Vec3 feet) const {
     return Shape::Capsule(feet + axis::Up * (height / 2), radius, height);
 }

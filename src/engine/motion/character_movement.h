@@ -42,6 +42,9 @@ public:
     void LeaveGround();
     /// Goes there without touching anything on the way.
     void Teleport(Vec3 position);
+    /// Is put `offset` away in one stroke, gliding along the walls and up the slopes on the way as a move
+    /// would, and lets go of the ground.
+    void Displace(Vec3 offset);
 
     float Height() const { return height; }
     void SetDimensions(float newRadius, float newHeight);

@@ -122,5 +122,15 @@ TEST_F(MovingCharacterTest, GetsOutOfWhatItIsPutInAndRidesIt) {
     EXPECT_NEAR(Walk(Vec3(0), 0.1f).z, 3, 0.01f);
 }
 
+TEST_F(MovingCharacterTest, IsPutAsideAlongTheWallsOnTheWayAndKeepsItsSpeed) {
+    Place("at: [2, 1, 0], components: [BoxCollider: {size: [1, 2, 40]}]");
+    walker->Movement().velocity = {0, 0, 3};
+    walker->Movement().Displace({3, 0, -4});
+    const Vec3 end = walker->GetTransform().Position();
+    EXPECT_NEAR(end.x, 1, 0.02f);
+    EXPECT_NEAR(end.z, -4, 0.02f);
+    EXPECT_EQ(walker->Movement().velocity, Vec3(0, 0, 3));
+}
+
 }  // namespace
 }  // namespace engine

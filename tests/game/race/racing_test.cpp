@@ -51,15 +51,29 @@ protected:
     float highest = 0;
 };
 
-TEST_F(PiecesTest, BoostersAndObstaclesChangeTheSpeedForAWhileAndTheLaterOneCounts) {
+TEST_F(PiecesTest, BoostersAndObstaclesChangeTheSpeedForAWhileAndAnObstacleThrowsBack) {
     const int& boosts = CountRaises(events::OnBoostHit);
     const int& hits = CountRaises(events::OnObstacleHit);
     RunAt("At0/Booster1", 3);
     EXPECT_NEAR(racer->Speed(), 1.45f * pace, 0.1f);
-    RunAt("At0/Hurdle3", 0.5f);
+
+    RunAt("At0/Hurdle3", -5);
+    ASSERT_TRUE(PlayUntil([&] { return hits > 0; }));
+    const double hit = Time::Now();
+    Play(0.1f);
     EXPECT_NEAR(racer->Speed(), 0.3f * pace, 0.1f);
     EXPECT_THAT(std::string(Character::Instance()->Animator->CurrentState()), testing::StartsWith("Stumble"));
-    Play(1.25f);
+    float before = 0;
+    float after = Player().Position().z;
+    ASSERT_TRUE(PlayUntil([&] {
+        if (after >= before - 1) before = std::exchange(after, Player().Position().z);
+        return after < before - 1;
+    }));
+    EXPECT_NEAR(Time::Now() - hit, 0.3, 0.02);
+    EXPECT_NEAR(before - after, 15, 0.1f);
+
+    racer->Movement().Teleport(Player().Position() + axis::Right * 2.8f);
+    RunTo(45);
     EXPECT_NEAR(racer->Speed(), pace, 0.3f);
     EXPECT_EQ(boosts, 1);
     EXPECT_EQ(hits, 1);

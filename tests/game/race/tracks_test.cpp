@@ -1,5 +1,7 @@
 // Whole races on the shipped tracks.
+#include "engine/types/member_path.h"
 #include "game/race/track/finish_line.h"
+#include "game/race/windows/race_reward_window.h"
 #include "support/race_test.h"
 
 namespace game {
@@ -22,6 +24,8 @@ public:
         std::ranges::stable_sort(_things, {}, [](const Thing& thing) { return thing.at.z; });
     }
     ~Pilot() { Hold(std::nullopt); }
+
+    void TakeTheGoodLine() { _line = Line::Good; }
 
     void Steer(Vec3 position) {
         if (_line == Line::HandsOff) return;
@@ -67,16 +71,30 @@ protected:
     static bool IsBoss() { return RaceDataSO::Instance()->Item(GetParam()).IsBossRace(); }
     static int LastWinningPlace() { return IsBoss() ? 1 : TrackData::LastPodiumPlace; }
 
-    /// Races until everybody is over the line, and gives the player's place.
+    /// Races until everybody is over the line, and gives the player's place. Driving into obstacles, or not
+    /// steering at all, the player is thrown back at each one that it hits, so it takes the good line once
+    /// every rival is over the line.
     int Race(Line line, std::uint64_t seed) {
         StartRace(GetParam(), seed);
+        // The results stay up until the last rival is in.
+        const Ref<RaceRewardWindow> window = FindObjectOfType<RaceRewardWindow>(Inactive::Include);
+        SetMemberAtPath(Instance::Of(*window), "autoClose", false);
         const int& losses = CountRaises(events::OnPlayerLose);
+        const int& hits = CountRaises(events::OnObstacleHit);
         const double start = Time::Now();
         const std::span<const Competitor> standings = Standings();
         Pilot pilot(input, line);
         double playerTime = 0;
+        int throwbacks = 0;
+        float playerZ = Player().Position().z;
         const auto over = [&] {
             if (results->empty()) playerTime = Time::Now() - start;
+            const float z = Player().Position().z;
+            if (z < std::exchange(playerZ, z) - 10) ++throwbacks;
+            const auto rivalDone = [](const Competitor& racer) {
+                return racer.IsPlayer || racer.FinishedRace;
+            };
+            if (std::ranges::all_of(standings, rivalDone)) pilot.TakeTheGoodLine();
             pilot.Steer(Player().Position());
             for (const Competitor& racer : standings) {
                 const Vec3 at = racer.Instance->GetTransform().Position();
@@ -86,9 +104,12 @@ protected:
             }
             return std::ranges::all_of(standings, &Competitor::FinishedRace);
         };
-        EXPECT_TRUE(PlayUntil(over, 60)) << "somebody is stuck";
+        EXPECT_TRUE(PlayUntil(over, 150)) << "somebody is stuck";
+        EXPECT_EQ(throwbacks, hits);
         if (line == Line::Good) {
             EXPECT_THAT(playerTime, testing::AllOf(testing::Gt(25), testing::Lt(45)));
+        } else if (line == Line::IntoObstacles) {
+            EXPECT_GT(hits, 0);
         }
         EXPECT_EQ(results->size(), 1u);
         const int place = results->at(0).Position;

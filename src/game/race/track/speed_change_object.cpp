@@ -1,6 +1,7 @@
 #include "game/race/track/speed_change_object.h"
 
 #include "engine/graphics/particles/particle_system.h"
+#include "engine/motion/character_movement.h"
 #include "game/core/events/event_manager.h"
 #include "game/core/scheduling/action_scheduler.h"
 #include "game/race/race_events.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr std::string_view PlayerTag = "Player";
 constexpr float KnockBackDelay = 0.3f;
+constexpr float KnockBack = 15;  ///< Metres.
 
 }  // namespace
 
@@ -33,7 +35,6 @@ void SpeedBooster::Hit(CharacterSpeedMultiplier& character) {
 void Obstacle::Describe(Type<Obstacle>& type) {
     type.Base<SpeedChangeObject>();
     type.Field("Hitparticle", &Obstacle::Hitparticle);
-    type.Field("knockBack", &Obstacle::knockBack);
 }
 
 void Obstacle::Hit(CharacterSpeedMultiplier& character) {
@@ -43,9 +44,15 @@ void Obstacle::Hit(CharacterSpeedMultiplier& character) {
         EventManager::Instance()->RaiseEvent<Ref<Transform>>(events::OnObstacleHit, racer);
     character.PlayHitAnimation(GetTransform().InverseTransformPoint(racer->Position()).x < 0);
 
-    if (knockBack == 0) return;
-    const auto throwBack = [racer, distance = knockBack] {
-        if (racer) racer->Translate(-racer->Forward() * distance);
+    const auto throwBack = [racer, movement = character.GetComponent<CharacterMovement>()] {
+        if (!racer) return;
+        const Vec3 back = -racer->Forward() * KnockBack;
+        // Thrown through a wall, a racer that moves by itself could not finish: it slides along it instead.
+        if (movement && movement->Enabled()) {
+            movement->Displace(back);
+        } else {
+            racer->Translate(back);
+        }
     };
     ActionScheduler::Instance()->LoadDelayedAction(throwBack, KnockBackDelay);
 }

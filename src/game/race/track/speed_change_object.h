@@ -44,8 +44,6 @@ public:
 
 private:
     Ref<ParticleSystem> Hitparticle;  ///< Content may give it; `onHit` plays the effects.
-    /// Metres, through whatever is in the way: leave none on a track that has ramps or walls.
-    float knockBack = 15;
 };
 
 }  // namespace game

@@ -287,6 +287,27 @@ TEST_F(DragRaceTest, WithNoRoomOnEitherSideABotTakesTheWider) {
     EXPECT_NEAR(bot->GetTransform().Position().x, 3, 0.1f);
 }
 
+TEST_F(DragRaceTest, ABotSwervingSeesAnObstacleFromWhereItsBodyIs) {
+    StartRace(3, 1, "Race");
+    const Ref<NPCObstacleAvoid> bot = FindObjectOfType<NPCObstacleAvoid>();
+    bot->MissCount = 0;
+    Transform& body = bot->GetTransform();
+    body.SetPosition({0, 0, -90});
+    bot->UpdateInitialDistance();
+    const Ref<SceneObject> ahead = Build(
+        "- {name: Ahead, layer: Obstacles, at: [0.1, 0, -70], components: [BoxCollider: {size: [1, 1, 1]}]}");
+    ASSERT_TRUE(PlayUntil([&] { return body.Position().x < -0.5f; }, 1));
+
+    // Between its body and the line that it heads for, just to its left.
+    ahead->Destroy();
+    const Vec3 at = body.Position();
+    const std::string beside = fmt::format("at: [{}, 0, {}]", at.x - 0.45f, at.z + 0.6f);
+    Build("- {name: Beside, layer: Obstacles, " + beside +
+          ", components: [BoxCollider: {size: [0.2, 1, 1]}]}");
+    Play(1.2f);
+    EXPECT_GT(body.Position().x, -0.5f);
+}
+
 TEST_F(DragRaceTest, MultipliersApplyToTheFirstSpeedAndWearOff) {
     StartRace(0, 1, "Race");
     Player().SetPosition({0, 0, -200});

@@ -75,11 +75,12 @@ void NPCObstacleAvoid::DetectedObstacle(Collider& obstacle) {
         --MissCount;
         return;
     }
-    // From the line that it is heading for, not from its body, which is askew while it swerves.
-    const float offset = obstacle.GetTransform().Position().x - _bouncyDistance.DesiredDistance;
+    // Where it sees the obstacle from its body, turned as it is while it swerves.
+    const float offset = GetTransform().InverseTransformPoint(obstacle.GetTransform().Position()).x;
     const float caution = Random().Range(0.0f, MaxMargin);
     if (std::abs(offset) > caution + characterRadius + obstacle.Bounds().Extents().x) return;
-    _bouncyDistance.DesiredDistance = offset >= 0 ? AvoidLeft(obstacle) : AvoidRight(obstacle);
+    const float line = offset >= 0 ? AvoidLeft(obstacle) : AvoidRight(obstacle);
+    _bouncyDistance.DesiredDistance = Lerp(_bouncyDistance.DesiredDistance, line, Time::Delta() * 50);
 }
 
 float NPCObstacleAvoid::Avoid(const Collider& obstacle, float side) const {

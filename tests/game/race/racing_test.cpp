@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/graphics/environment.h"
 #include "game/meta/ranking/leaderboard_ui.h"
 #include "game/race/data/race_npc_data_so.h"
@@ -332,6 +333,22 @@ TEST_F(DragRaceTest, ABotWhoseLevelHasNoLegTakesTheNearestAndTheAssetsOwnPlayerI
     EventManager::Instance()->RaiseEvent(events::StartGamePlay);
     EXPECT_EQ(bot->Speed(), RaceDataSO::Instance()->GetSpeed(2));
     EXPECT_TRUE(player->GetComponent<CharacterDraggin>()->Enabled());
+}
+
+TEST_F(RaceTest, ABossRaceShowsOnlyItsRibbonAndSoundsTheWinOrTheLoss) {
+    for (const auto& [place, ribbon, sound] :
+         {std::tuple(1, "BossDefeated", "WinSound"), {2, "YouLost", "LoseSound"}}) {
+        SCOPED_TRACE(ribbon);
+        StartRace(3);
+        const RaceDataSO::RaceResults results = RaceDataSO::Instance()->GetRaceResults(place);
+        ASSERT_TRUE(results.IsBossRace && results.MedalSprite);
+        EventManager::Instance()->RaiseEvent<RaceDataSO::RaceResults>(events::RaceLeaderboardInfo, results);
+        ASSERT_TRUE(PlayUntil([] { return FindObjectOfType<RaceRewardWindow>()->IsOpen(); }));
+        EXPECT_TRUE(FindObject(ribbon));
+        EXPECT_FALSE(FindObject("Panel/Place"));
+        EXPECT_FALSE(FindObject("Ribbon/Finished"));
+        EXPECT_TRUE(Get<AudioSource>(sound)->IsPlaying());
+    }
 }
 
 TEST_F(RaceTest, TheCountdownSaysEachNumberOnceAndCanOnlyBeLengthened) {

@@ -77,6 +77,19 @@ protected:
         }
     }
 
+    /// The data folder of a late game that has played a second and quit, file by file.
+    std::map<fs::path, std::string> LateGameFiles() {
+        StoreLateGame();
+        StartGame();
+        Play(1);
+        runtime->Quit();
+        runtime.reset();
+        std::map<fs::path, std::string> files;
+        for (const auto& entry : fs::directory_iterator(setup.dataFolder))
+            files[entry] = ReadFile(entry).value();
+        return files;
+    }
+
     void ExpectProgressKept(std::string_view except = {}) {
         for (const char* key : KeptKeys) {
             if (key == except) continue;
@@ -88,13 +101,7 @@ protected:
 };
 
 TEST_F(Damage, ToAnyFileOfTheDataFolder) {
-    StoreLateGame();
-    StartGame();
-    Play(1);
-    runtime->Quit();
-    runtime.reset();
-    std::map<fs::path, std::string> files;
-    for (const auto& entry : fs::directory_iterator(setup.dataFolder)) files[entry] = ReadFile(entry).value();
+    const std::map<fs::path, std::string> files = LateGameFiles();
     ASSERT_GE(files.size(), 3);
 
     RandomSource random;
@@ -114,13 +121,7 @@ TEST_F(Damage, ToAnyFileOfTheDataFolder) {
 }
 
 TEST_F(Damage, ThatLeavesNoFileAtAllInAFilesPlace) {
-    StoreLateGame();
-    StartGame();
-    Play(1);
-    runtime->Quit();
-    runtime.reset();
-    std::map<fs::path, std::string> files;
-    for (const auto& entry : fs::directory_iterator(setup.dataFolder)) files[entry] = ReadFile(entry).value();
+    const std::map<fs::path, std::string> files = LateGameFiles();
     ASSERT_TRUE(files.contains(setup.dataFolder / "gameData.sv"));
 
     for (const fs::path& path : files | std::views::keys) {

@@ -38,6 +38,8 @@ TEST(Drive, AFailureNamesItsLine) {
         {"tap Nothing", "nothing active"},
         {"tap Row6", "cannot be seen"},
         {"load Nowhere", "Nowhere"},
+        {"print race place", "no race has begun"},
+        {"steer 1 carefully", "sloppy or nothing"},
     };
     for (const auto& [line, problem] : cases) {
         const Outcome outcome = Drive(fmt::format("load Showcase # a comment\n\n{}", line));
@@ -73,6 +75,44 @@ TEST(Drive, TheSeedDecidesTheRunAndLookingChangesNothing) {
     };
     EXPECT_EQ(digest(1, ""), digest(1, "shot /dev/null"));
     EXPECT_NE(digest(1, ""), digest(2, ""));
+}
+
+constexpr std::string_view ToTheStart = R"(store int RaceTrack 0
+    load Race-New
+    until open CountdownWindow = 1 10
+    until open CountdownWindow = 0 6
+)";
+
+TEST(Drive, WatchesARaceToTheLastRival) {
+    const auto race = [](std::string_view sloppy) {
+        const Outcome outcome = Drive(fmt::format(R"(store int LegLevel 30
+            {}
+            steer 60 {}
+            expect race over = 1
+            rivals 120
+            expect race running = 0
+            print race place
+            print race time
+            print race slowest)",
+                                                  ToTheStart, sloppy));
+        EXPECT_TRUE(outcome.held) << outcome.output;
+        return outcome.output;
+    };
+    const std::string clean = race("");
+    float time = 0;
+    float slowest = 0;
+    EXPECT_EQ(std::sscanf(clean.c_str(), "1\n%f\n%f", &time, &slowest), 2) << clean;
+    // Legs far better than the track's leave the rivals behind.
+    EXPECT_THAT(time, testing::AllOf(testing::Gt(15), testing::Lt(45)));
+    EXPECT_GT(slowest, time);
+
+    EXPECT_EQ(race("sloppy"), race("sloppy")) << "a sloppy line comes from the seed";
+}
+
+TEST(Drive, CountsTheThrowsOfOneObstacleInARow) {
+    // Unsteered, the player runs into the first hurdle again and again.
+    const Outcome outcome = Drive(fmt::format("{}wait 15\nexpect race over = 0\nexpect race repeats >= 4", ToTheStart));
+    EXPECT_TRUE(outcome.held) << outcome.output;
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "drive/sight.h"
 #include "drive/values.h"
 #include "engine/scene/scenes.h"
+#include "engine/types/member_path.h"
+#include "game/race/standings/race_leaderboard.h"
+#include "game/race/windows/race_reward_window.h"
 
 namespace drive {
 using namespace engine;
@@ -45,6 +48,7 @@ bool Driver::Play(std::istream& script, std::string_view scriptName) {
         }
 
         _session.emplace(_setup);
+        _session->AfterEachStep([this] { _race.Look(); });
         _monkey.emplace(*_session, _setup.seed);
         for (const Step& step : steps) {
             lineNumber = step.lineNumber;
@@ -70,7 +74,7 @@ Driver::Step Driver::Parse(Line& line, int lineNumber) {
         {"clock", {&Driver::Clock, false}}, {"background", {&Driver::Background}},
         {"restart", {&Driver::Restart}},    {"kill", {&Driver::Kill}},
         {"monkey", {&Driver::PlayMonkey}},  {"autoplay", {&Driver::Autoplay}},
-        {"steer", {&Driver::Steer}},
+        {"steer", {&Driver::Steer}},        {"rivals", {&Driver::Rivals}},
     };
     const std::string name = line.Word();
     const auto command = commands.find(name);
@@ -95,14 +99,14 @@ Driver::Action Driver::Drag(Line& line) {
 }
 
 Driver::Action Driver::Print(Line& line) {
-    return [probe = ParseValue(line)] {
+    return [probe = ParseValue(line, _race)] {
         fmt::print("{}\n", probe());
         std::fflush(stdout);
     };
 }
 
 Driver::Action Driver::Check(Line& line, bool waits) {
-    const Probe probe = ParseValue(line);
+    const Probe probe = ParseValue(line, _race);
     const Comparison comparison(line);
     const double seconds = !waits ? 0 : line.AtEnd() ? UsualPatience : line.Seconds();
 
@@ -198,7 +202,27 @@ Driver::Action Driver::Autoplay(Line& line) {
 }
 
 Driver::Action Driver::Steer(Line& line) {
-    return [this, seconds = line.Seconds()] { RacePilot(*_session).Steer(seconds); };
+    const double seconds = line.Seconds();
+    const bool sloppy = !line.AtEnd();
+    if (sloppy && line.Word() != "sloppy") throw Failure("a steer is sloppy or nothing");
+    return [this, seconds, sloppy] {
+        RacePilot pilot = sloppy ? RacePilot(*_session, Slips(), _setup.seed) : RacePilot(*_session);
+        pilot.Steer(seconds);
+    };
+}
+
+// The results would close by themselves and take the rivals away with the race.
+Driver::Action Driver::Rivals(Line& line) {
+    return [this, seconds = line.Seconds()] {
+        _session->WaitUntil(
+            [this] {
+                if (!FindObjectOfType<game::RaceLeaderboard>()) return true;
+                if (const auto results = FindObjectOfType<game::RaceRewardWindow>(Inactive::Include))
+                    SetMemberAtPath(Instance::Of(*results), "autoClose", false);
+                return _race.Seen() && _race.RivalsStillRunning() == 0;
+            },
+            seconds);
+    };
 }
 
 }  // namespace drive

@@ -2,6 +2,7 @@
 
 #include "drive/finger.h"
 #include "drive/monkey.h"
+#include "drive/race_watch.h"
 #include "drive/script.h"
 
 namespace drive {
@@ -49,10 +50,12 @@ private:
     Action PlayMonkey(Line& line);
     Action Autoplay(Line& line);
     Action Steer(Line& line);
+    Action Rivals(Line& line);
 
     SessionSetup _setup;
     std::optional<Session> _session;
     std::optional<Monkey> _monkey;
+    RaceWatch _race;
 };
 
 }  // namespace drive

@@ -1,5 +1,6 @@
 #include "drive/race_pilot.h"
 
+#include "drive/race_watch.h"
 #include "engine/canvas/screen.h"
 #include "game/race/track/finish_line.h"
 #include "game/running/runner/character.h"
@@ -20,15 +21,21 @@ constexpr float Settled = 0.2f;
 constexpr float Gain = 3;
 constexpr float FastestSlide = 8;
 
-/// The lane with the fewest obstacles in the next stretch, the nearest row counting most; the nearer of
-/// two such lanes.
-float ClearLane(Vec3 at) {
+std::vector<Vec3> ObstaclesAhead(Vec3 at) {
     std::vector<Vec3> ahead;
     for (const auto obstacle : FindObjectsOfType<Obstacle>()) {
         const Vec3 position = obstacle->GetTransform().Position();
         if (position.z > at.z - 1 && position.z < at.z + LookAhead) ahead.push_back(position);
     }
-    if (ahead.empty()) return at.x;
+    return ahead;
+}
+
+/// The lane with the fewest obstacles in the next stretch, the nearest row counting most; the nearer of
+/// two such lanes. None while nothing is ahead.
+std::optional<float> ClearLane(Vec3 at, const std::vector<Vec3>& overlooked) {
+    std::vector<Vec3> ahead = ObstaclesAhead(at);
+    std::erase_if(ahead, [&](Vec3 position) { return std::ranges::find(overlooked, position) != overlooked.end(); });
+    if (ahead.empty()) return std::nullopt;
     const Vec3 nearest = std::ranges::min(ahead, {}, [](Vec3 position) { return position.z; });
     const auto cost = [&](float lane) {
         float sum = 0.01f * std::abs(lane - at.x);
@@ -56,7 +63,7 @@ void RacePilot::Steer(double seconds) {
 
 void RacePilot::Step() {
     const Vec3 at = Character::Instance()->GetTransform().Position();
-    const float off = ClearLane(at) - at.x;
+    const float off = Aim(at) - at.x;
     if (std::abs(off) < Settled) {
         LetGo();
     } else {
@@ -66,6 +73,27 @@ void RacePilot::Step() {
         Touch(InputEvent::Kind::PointerMove);
     }
     _session.Step();
+}
+
+float RacePilot::Aim(Vec3 at) {
+    if (!_slips) return ClearLane(at, {}).value_or(at.x);
+
+    // Each obstacle is seen or overlooked as it comes into sight; a throw back opens its eyes to them all.
+    if (at.z < std::exchange(_lastZ, at.z) - RaceWatch::ThrownBack) _overlooked.clear();
+    for (const Vec3 obstacle : ObstaclesAhead(at)) {
+        if (std::ranges::find(_judged, obstacle) != _judged.end()) continue;
+        _judged.push_back(obstacle);
+        if (_random.Value() < _slips->blindChance) _overlooked.push_back(obstacle);
+    }
+    const double now = _session.Elapsed();
+    if (const std::optional<float> lane = ClearLane(at, _overlooked)) _choices.emplace_back(now, *lane);
+    for (; !_choices.empty() && _choices.front().first <= now - _slips->lateBy; _choices.pop_front()) {
+        if (_target && _choices.front().second == _lane) continue;
+        _lane = _choices.front().second;
+        _offset = _random.Range(-_slips->aim, _slips->aim);
+        _target = _lane + _offset;
+    }
+    return _target.value_or(at.x);
 }
 
 void RacePilot::LetGo() {

@@ -42,6 +42,7 @@ void Session::Step(int steps) {
     for (int i = 0; i < steps; ++i) {
         ++_steps;
         _application->GetRuntime().Frame(1.0f / StepsPerSecond, false);
+        if (_afterStep) _afterStep();
     }
 }
 

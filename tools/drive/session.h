@@ -34,6 +34,8 @@ public:
     void Kill();
 
     void Step(int steps = 1);
+    /// Is called after each step.
+    void AfterEachStep(std::function<void()> look) { _afterStep = std::move(look); }
     /// The real time that has been played, over all starts.
     double Elapsed() const { return static_cast<double>(_steps) / StepsPerSecond; }
     void Wait(double seconds);
@@ -60,6 +62,7 @@ private:
 
     SessionSetup _setup;
     std::vector<engine::InputEvent> _events;
+    std::function<void()> _afterStep;
     std::int64_t _steps = 0;
     double _clockShift = 0;
     int _errorCount = 0;

@@ -104,10 +104,29 @@ const std::map<std::string_view, std::string (*)(const std::string&)> NamedValue
     {"open", &IsWindowOpen},  {"wallet", &Balance},
 };
 
+/// Of the last race, while it runs and after it.
+const std::map<std::string_view, std::string (*)(const RaceWatch&)> RaceValues{
+    {"over", [](const RaceWatch& race) { return std::to_string(static_cast<int>(race.PlayerOver())); }},
+    {"place", [](const RaceWatch& race) { return std::to_string(race.Place()); }},
+    {"time", [](const RaceWatch& race) { return fmt::format("{:.2f}", race.PlayerTime()); }},
+    {"running", [](const RaceWatch& race) { return std::to_string(race.RivalsStillRunning()); }},
+    {"slowest", [](const RaceWatch& race) { return fmt::format("{:.2f}", race.SlowestRivalTime()); }},
+    {"repeats", [](const RaceWatch& race) { return std::to_string(race.LongestRepeat()); }},
+};
+
 }  // namespace
 
-Probe ParseValue(Line& line) {
+Probe ParseValue(Line& line, const RaceWatch& race) {
     const std::string kind = line.Word();
+    if (kind == "race") {
+        const std::string what = line.Word();
+        const auto value = RaceValues.find(what);
+        if (value == RaceValues.end()) throw Failure(fmt::format("a race has no value \"{}\"", what));
+        return [read = value->second, &race] {
+            if (!race.Seen()) throw Failure("no race has begun");
+            return read(race);
+        };
+    }
     if (const auto plain = PlainValues.find(kind); plain != PlainValues.end()) return plain->second;
     const auto named = NamedValues.find(kind);
     if (named == NamedValues.end()) throw Failure(fmt::format("there is no value \"{}\"", kind));

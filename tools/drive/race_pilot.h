@@ -10,11 +10,11 @@ namespace drive {
 /// How a sloppy player falls short of a clean line.
 struct Slips {
     /// Seconds from seeing the track to moving the finger.
-    double lateBy = 0.45;
+    double lateBy = 0.5;
     /// Metres beside the middle of a lane that it makes for, at most.
-    float aim = 0.8f;
+    float aim = 1;
     /// The chance that it does not see an obstacle at all.
-    float blindChance = 0.2f;
+    float blindChance = 1.0f / 3;
 };
 
 /// Steers the player of a race round the obstacles ahead, as someone does who drags a finger sideways and

@@ -2,6 +2,7 @@
 #include "game/economy/wallet/currency_controller.h"
 #include "game/meta/map/saga_map_controller.h"
 #include "game/meta/map/saga_map_controller_ui.h"
+#include "game/meta/map/saga_map_popup_ui.h"
 #include "game/meta/sports/sports_so.h"
 #include "game/race/data/race_data_so.h"
 #include "game/running/run_events.h"
@@ -69,6 +70,7 @@ TEST_F(MapTest, ANewTrackLooksLockedUntilItsUnlockAndTheMedalBeforeItComesAfter)
 
 TEST_F(MapTest, ThePopUpShowsTheChosenTrackAndNotTheCurrentOne) {
     Track(1).SetPosition(3);
+    Track(4).SetPosition(1);
     Enter("Map", 8);
 
     Get<SagaMapButton>("Node1")->LoadRace();
@@ -85,6 +87,42 @@ TEST_F(MapTest, ThePopUpShowsTheChosenTrackAndNotTheCurrentOne) {
     ASSERT_TRUE(Get<Button>("StartRace")->Interactable());
     Get<Button>("StartRace")->onClick.Invoke();
     EXPECT_EQ(RaceDataSO::Instance()->CurrentTrackIndex(), 7);
+}
+
+// A game saved when second to a boss still counted as a podium: it had moved on to the next track.
+TEST_F(MapTest, ABossThatWonKeepsNoMedalOfTheLossStaysOpenAndHoldsBackTheTracksAfterIt) {
+    for (int number = 1; number <= 6; ++number) Track(number).SetAlreadyUnlockedOnSagaMap(true);
+    for (int number = 1; number <= 3; ++number) Track(number).SetPosition(1);
+    Track(4).SetPosition(2);
+    RaceDataSO::Instance()->SetCurrentTrackIndex(4);
+    Enter("Map", 6);
+    Play(1);
+
+    EXPECT_EQ(RaceDataSO::Instance()->CurrentTrackIndex(), 3);
+    EXPECT_FALSE(Get<Image>("Node4/Spot/Face/Score/Medal")->GetSprite());
+    EXPECT_FALSE(Shown("Node4/Spot/Face/Score/Pill/Star"));
+    EXPECT_EQ(Get<Image>("Node3/Spot/Face/Score/Medal")->GetSprite(), Sprite("medal_gold"));
+    for (const std::string_view node : {"Node5", "Node6"}) {
+        SCOPED_TRACE(node);
+        EXPECT_TRUE(Shown(fmt::format("{}/Spot/Closed", node)));
+        EXPECT_FALSE(Shown(fmt::format("{}/Spot/Open", node)));
+        Get<SagaMapButton>(node)->LoadRace();
+        EXPECT_FALSE(FindObjectOfType<SagaMapPopUp>()->IsOpen());
+    }
+    EXPECT_FALSE(Track(5).PreviousRaceCompleted());
+
+    Get<SagaMapButton>("Node4")->LoadRace();
+    EXPECT_TRUE(FindObjectOfType<SagaMapPopUp>()->IsOpen());
+    EXPECT_TRUE(Get<Button>("StartRace")->Interactable());
+
+    Track(4).SetPosition(1);
+    Enter("Map", 6);
+    Play(1);
+    EXPECT_EQ(Get<Image>("Node4/Spot/Face/Score/Medal")->GetSprite(), Sprite("medal_gold"));
+    EXPECT_TRUE(Shown("Node5/Spot/Open"));
+    EXPECT_TRUE(Shown("Node6/Spot/Open"));
+    RaceDataSO::Instance()->IncreaseTrackIndex();
+    EXPECT_EQ(RaceDataSO::Instance()->CurrentTrackIndex(), 4);
 }
 
 TEST_F(MapTest, TheListOpensOnTheLastPlayableTrack) {

@@ -27,7 +27,7 @@ TEST_F(RaceDataTest, CupsPromoteOneLeagueAtEachLookAndNothingDemotes) {
     EXPECT_EQ(Leagues().GetNext().ID, "Bronze");
 }
 
-TEST_F(RaceDataTest, AStoredIndexOutsideItsListReadsAsTheNearest) {
+TEST_F(RaceDataTest, AStoredIndexOutsideItsListOrBeyondABossThatWonReadsAsTheNearest) {
     const int last = Races().Count() - 1;
     for (const auto& [stored, league, track] : {std::tuple(-3, "Bronze", 0), {99, "Legend", last}}) {
         Stored().SetInt("LastUsedLeagueKey", stored);
@@ -35,6 +35,12 @@ TEST_F(RaceDataTest, AStoredIndexOutsideItsListReadsAsTheNearest) {
         EXPECT_EQ(Leagues().CurrentLeague().ID, league);
         EXPECT_EQ(Races().CurrentTrackData().ID, Races().Item(track).ID);
     }
+    // Second to the first boss, as an older game saved it when it moved on all the same.
+    const TrackData& boss = Races().Item(3);
+    boss.SetPosition(2);
+    EXPECT_EQ(Races().CurrentTrackIndex(), 3);
+    boss.SetPosition(1);
+    EXPECT_EQ(Races().CurrentTrackIndex(), last);
     const TrackData copy = Races().Item(2);
     Races().SetTrack(copy);
     EXPECT_EQ(Races().CurrentTrackIndex(), last);

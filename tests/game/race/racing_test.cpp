@@ -351,6 +351,40 @@ TEST_F(RaceTest, ABossRaceShowsOnlyItsRibbonAndSoundsTheWinOrTheLoss) {
     }
 }
 
+TEST_F(RaceTest, SecondToABossIsALossThatPaysAsTheLastPlaceAndLeavesTheBossToBeat) {
+    StartRace(3);
+    const int& losses = CountRaises(events::OnPlayerLose);
+    // One rival ahead of the player, the others behind.
+    float rivalZ = 40;
+    for (const Competitor& racer : Standings()) {
+        const Vec3 at{0, 0, racer.IsPlayer ? 30 : std::exchange(rivalZ, 10)};
+        if (const auto character = racer.Instance->GetComponent<RaceCharacter>()) {
+            character->Movement().Teleport(at);
+        } else {
+            racer.Instance->GetTransform().SetPosition(at);
+        }
+    }
+    Step(2);
+    ASSERT_EQ(FindObjectOfType<RaceLeaderboard>()->PlayerCompetitor().Position, 2);
+    EventManager::Instance()->RaiseEvent(events::RaceEventEnded);
+
+    const RaceDataSO& races = *RaceDataSO::Instance();
+    const TrackData& boss = races.Item(3);
+    ASSERT_EQ(results->size(), 1);
+    EXPECT_EQ(results->at(0).Position, 2);
+    EXPECT_EQ(results->at(0).CupPoints, races.PositionsPoints.back());
+    std::string currency;
+    EXPECT_EQ(results->at(0).Reward, races.GetReward(boss, 99, currency));
+    EXPECT_EQ(Balance("Cups"), races.PositionsPoints.back());
+    EXPECT_EQ(boss.TotalCupPointsAccumulated(), races.PositionsPoints.back());
+    EXPECT_EQ(boss.LastPosition(), 2);
+    EXPECT_FALSE(boss.Completed());
+    EXPECT_FALSE(boss.MedalSprite());
+    EXPECT_EQ(losses, 1);
+    EXPECT_EQ(races.CurrentTrackIndex(), 3);
+    EXPECT_TRUE(races.Item(4).WaitsForBoss());
+}
+
 TEST_F(RaceTest, TheCountdownSaysEachNumberOnceAndCanOnlyBeLengthened) {
     StartRace(0);
     const auto numbers = Record<std::string>(events::OnChangeGlobalCountdownWindowNumber);

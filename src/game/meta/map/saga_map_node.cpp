@@ -36,7 +36,8 @@ void SagaMapNode::OnDestroy() {
 void SagaMapNode::TakeTrack(const game::TrackData& track, int raceNumber, bool deservesArrow) {
     _track = &track;
     raceNumberText->SetText(std::to_string(raceNumber));
-    _shouldShowArrowTutorial = deservesArrow && !track.Locked() && !track.Completed();
+    _shouldShowArrowTutorial =
+        deservesArrow && !track.Locked() && !track.WaitsForBoss() && !track.Completed();
     TrySetActive(tutorialArrow, _shouldShowArrowTutorial);
 }
 

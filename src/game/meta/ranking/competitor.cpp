@@ -1,6 +1,5 @@
 #include "game/meta/ranking/competitor.h"
 
-#include "game/core/numbers/string_extensions.h"
 #include "game/meta/ranking/leaderboard_ui.h"
 #include "game/running/joggers/jog_competitor.h"
 #include "game/ui/localization/localization_manager.h"
@@ -31,7 +30,7 @@ void Competitor::SetReference(Ref<game::JogCompetitor> instance) {
 }
 
 void Competitor::Show(const Sprite& flag) const {
-    if (WorldUI) WorldUI->SetInfo(Name, StringExtensions::FormatToOrdinalString(Position), flag);
+    if (WorldUI) WorldUI->SetInfo(Name, LocalizedOrdinal(Position), flag);
     UI->SetInfo(Name, std::to_string(Position));
 }
 

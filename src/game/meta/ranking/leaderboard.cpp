@@ -149,7 +149,8 @@ void Leaderboard::OnDestroy() {
 void Leaderboard::OnLanguageChanged() const {
     if (!PlayerCompetitor) return;
     PlayerCompetitor->Name = Localized(Competitor::PlayerName);
-    PlayerCompetitor->UpdateInfo();
+    // Every label over a runner writes its place in the language.
+    for (const Entry& entry : _competitors) entry->UpdateInfo();
 }
 
 void Leaderboard::OnPlayerChanged(Ref<SceneObject> player) const {

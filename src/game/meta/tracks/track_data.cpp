@@ -30,12 +30,13 @@ void TrackData::SetPosition(int position) const {
 
 bool TrackData::Completed() const {
     const int best = LastPosition();
-    return best != NeverRaced && best <= LastPodiumPlace;
+    return best != NeverRaced && best <= LastWinningPlace();
 }
 
 Sprite TrackData::MedalSprite() const {
     const int best = LastPosition();
-    return best == NeverRaced ? Sprite() : RaceDataSO::Instance()->GetMedalSprite(best);
+    if (best == NeverRaced || (IsBossRace() && !Completed())) return {};
+    return RaceDataSO::Instance()->GetMedalSprite(best);
 }
 
 void TrackData::AddCupPoints(int points) const {
@@ -53,6 +54,12 @@ bool TrackData::Locked() const {
 
 bool TrackData::PreviousRaceCompleted() const {
     return !RaceDataSO::Instance()->ValidateTrackIsLocked(*this);
+}
+
+bool TrackData::WaitsForBoss() const {
+    const RaceDataSO& races = *RaceDataSO::Instance();
+    const int index = races.IndexOf(*this);
+    return index > races.FirstBossToBeat();
 }
 
 void TrackData::Load() const {

@@ -22,8 +22,9 @@ struct TrackData {
     void SetLastPosition(int position) const { Stored().SetInt(KeyPosition(), position); }
     /// Keeps the place if it is the best so far.
     void SetPosition(int position) const;
-    /// The player has stood on its podium.
+    /// The player has stood on its podium; a boss must have been beaten, in first place.
     bool Completed() const;
+    /// None for a boss that is still to be beaten.
     Sprite MedalSprite() const;
 
     int TotalCupPointsAccumulated() const { return Stored().GetInt(Key()); }
@@ -39,7 +40,11 @@ struct TrackData {
     /// By the runner's leg level, whatever the current sport.
     bool Locked() const;
     bool PreviousRaceCompleted() const;
+    /// A boss before it in the list is still to be beaten: until then it cannot be raced.
+    bool WaitsForBoss() const;
     bool IsBossRace() const { return BossTemplate.HasTemplate(); }
+    /// The worst place that completes the track.
+    int LastWinningPlace() const { return IsBossRace() ? 1 : LastPodiumPlace; }
 
     /// Makes this the current track and goes to the race.
     void Load() const;

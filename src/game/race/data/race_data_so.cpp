@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view TrackKey = "RaceTrack";
 constexpr float CashStep = 500;
+constexpr int LastPlace = std::numeric_limits<int>::max();
 
 int RowOf(int place, const std::vector<int>& table) {
     return Clamp(place, 1, static_cast<int>(table.size())) - 1;
@@ -37,7 +38,10 @@ void RaceDataSO::Describe(Type<RaceDataSO>& type) {
 }
 
 int RaceDataSO::CurrentTrackIndex() const {
-    return Clamp(Stored().GetInt(TrackKey), 0, Count() - 1);
+    const int stored = Clamp(Stored().GetInt(TrackKey), 0, Count() - 1);
+    // An older game moved on from a boss that had beaten the player: it comes back to the boss.
+    const int boss = FirstBossToBeat();
+    return boss < stored && Item(boss).LastPosition() != TrackData::NeverRaced ? boss : stored;
 }
 
 void RaceDataSO::SetCurrentTrackIndex(int index) {
@@ -70,6 +74,12 @@ int RaceDataSO::GetTrackIndex() const {
 bool RaceDataSO::ValidateTrackIsLocked(const TrackData& track) const {
     const int index = IndexOf(track);
     return index < 0 || (index > 0 && !Item(index - 1).Completed());
+}
+
+int RaceDataSO::FirstBossToBeat() const {
+    int index = 0;
+    while (index < Count() && (!Item(index).IsBossRace() || Item(index).Completed())) ++index;
+    return index;
 }
 
 float RaceDataSO::GetSpeed(int legLevel) const {
@@ -108,16 +118,19 @@ Sprite RaceDataSO::GetMedalSprite(int place) const {
 
 RaceDataSO::RaceResults RaceDataSO::GetRaceResults(int place) const {
     const ContestLeague& league = LeaguesNamesDatabase::Instance()->CurrentLeague();
+    const TrackData& track = CurrentTrackData();
+    // Beyond every table, which pays as their last row.
+    const int paid = track.IsBossRace() && place > track.LastWinningPlace() ? LastPlace : place;
     std::string currency;
-    const int reward = GetReward(place, currency);
+    const int reward = GetReward(paid, currency);
     return {.Position = place,
             .Reward = reward,
             .RewardCurrency = currency,
-            .CupPoints = GetPoints(place),
+            .CupPoints = GetPoints(paid),
             .League = league.Name,
             .LeagueSprite = league.RibbonImage,
             .MedalSprite = GetMedalSprite(place),
-            .IsBossRace = CurrentTrackData().IsBossRace()};
+            .IsBossRace = track.IsBossRace()};
 }
 
 }  // namespace game

@@ -25,7 +25,7 @@ public:
 
     int Count() const { return static_cast<int>(_trackDataList.size()); }
     const TrackData& Item(int index) const { return _trackDataList.at(index); }
-    /// Always that of a track, whatever is stored.
+    /// Always that of a track, whatever is stored, and never beyond a boss that has beaten the player.
     int CurrentTrackIndex() const;
     void SetCurrentTrackIndex(int index);
     const TrackData& CurrentTrackData() const { return Item(CurrentTrackIndex()); }
@@ -37,6 +37,10 @@ public:
     int GetTrackIndex() const;
     /// Whether the track before it is still to be completed, or it is not in the list.
     bool ValidateTrackIsLocked(const TrackData& track) const;
+    /// The index of the first boss track that is not completed; `Count` when there is none.
+    int FirstBossToBeat() const;
+    /// -1 when it is not in the list.
+    int IndexOf(const TrackData& track) const;
     bool ValidateRaceShowLevel(int legLevel) const { return legLevel >= StartRacesMinLevel; }
     void SpawnTrack() const { CurrentTrackData().Template.InstantiateTemplate(); }
 
@@ -54,6 +58,7 @@ public:
     int GetRewardGems(int place) const;
     /// Empty for a place without a medal.
     Sprite GetMedalSprite(int place) const;
+    /// A boss that beats the player pays what the last place of an ordinary race pays.
     RaceResults GetRaceResults(int place) const;
 
     int StartRacesMinLevel = 0;
@@ -66,9 +71,6 @@ public:
     bool DataJustUnlocked = false;
 
 private:
-    /// -1 when it is not in the list.
-    int IndexOf(const TrackData& track) const;
-
     float minCharactersSpeed = 12;
     float maxCharactersSpeed = 20;
     int roundingValue = 100;  ///< The step of gem rewards; 0 leaves them as they are.

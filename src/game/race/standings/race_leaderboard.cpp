@@ -120,8 +120,7 @@ void RaceLeaderboard::OnRaceEnded() {
     races.CurrentTrackData().SetPosition(place);
     EventManager::Instance()->RaiseEvent<RaceDataSO::RaceResults>(events::RaceLeaderboardInfo, results);
 
-    // Second to a boss counts as lost here, and completes the track all the same.
-    const bool lost = place > (results.IsBossRace ? 1 : TrackData::LastPodiumPlace);
+    const bool lost = place > races.CurrentTrackData().LastWinningPlace();
     if (lost && races.CurrentTrackIndex() >= ForgivingTracks)
         EventManager::Instance()->RaiseEvent(events::OnPlayerLose);
     races.IncreaseTrackIndex();

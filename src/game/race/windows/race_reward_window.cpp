@@ -85,7 +85,7 @@ void RaceRewardWindow::OnRaceInfoReceived(const RaceDataSO::RaceResults& results
 
     leagueSprite->SetSprite(results.LeagueSprite);
     leagueText->SetText(Localized(results.League));
-    positionText->SetText(StringExtensions::FormatToOrdinalString(results.Position));
+    positionText->SetText(LocalizedOrdinal(results.Position));
     medalImage->SetSprite(results.MedalSprite);
     medalImage->GetObject().SetActive(static_cast<bool>(results.MedalSprite));
     _cupPoints = results.CupPoints;

@@ -1,7 +1,7 @@
 #include "game/running/chest/set_leader_board_placement_on_text.h"
 
-#include "game/core/numbers/string_extensions.h"
 #include "game/meta/ranking/leaderboard.h"
+#include "game/ui/localization/localization_manager.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ void SetLeaderBoardPlacementOnText::TryChangeTextToLeaderBoardPlacement() {
     if (!richText) return;
     const auto player = Leaderboard::Instance()->PlayerCompetitor;
     if (!player) return;
-    richText->SetText(StringExtensions::FormatToOrdinalString(player->Position));
+    richText->SetText(LocalizedOrdinal(player->Position));
     GetObject().SetActive(false);
 }
 

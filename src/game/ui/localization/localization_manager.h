@@ -57,4 +57,11 @@ inline std::string Localized(std::string_view tag) {
     return LocalizationManager::Instance()->GetLocalizedEntry(tag);
 }
 
+/// A place as the player's language writes it: "21st", or in Spanish "21er".
+inline std::string LocalizedOrdinal(int place) {
+    std::string text = std::to_string(place);
+    if (place > 0) text += LocalizationManager::Instance()->GetLocalizedOrdinalSufix(place);
+    return text;
+}
+
 }  // namespace game

@@ -90,13 +90,20 @@ TEST_F(Saving, HappensInTheBackgroundOnceStartedAndOnceAtEachEnd) {
 }
 
 TEST_F(Saving, OneFailureCostsNeitherTheOthersNorTheFlush) {
-    std::filesystem::create_directory(PlayerData::FilePath().string() + ".new");
+    // What stands at the draft's name is set aside; a folder in the file's own place refuses the save.
+    const std::string draft = PlayerData::FilePath().string() + ".new";
+    std::filesystem::create_directory(draft);
+    EXPECT_NO_THROW(DataManager::Instance()->SaveAllData());
+    EXPECT_TRUE(std::filesystem::is_directory(draft + ".damaged-1"));
+    PlayerData::Instance().score = 1;
+    std::filesystem::remove(PlayerData::FilePath());
+    std::filesystem::create_directories(PlayerData::FilePath() / "inside");
     Get<Participant>("First")->fails = true;
     Make<Participant>();
     EXPECT_THROW(DataManager::Instance()->SaveAllData(), StorageError);
     EXPECT_THAT(TakeErrors(), ElementsAre("out of ink"));
     Kill();
-    EXPECT_EQ(Saves(), 1);
+    EXPECT_EQ(Saves(), 2);
 }
 
 TEST_F(Saving, TheSoundSwitchIsSavedAtOnceAndResetOrDamageBringTheDefaultBack) {

@@ -3,6 +3,7 @@
 #include "game/core/saving/player_data.h"
 #include "game/core/sound/sound_manager.h"
 #include "support/game_test.h"
+#include "support/unprivileged.h"
 
 namespace game {
 namespace {
@@ -131,6 +132,51 @@ TEST_F(Saving, TheSoundSwitchIsSavedAtOnceAndResetOrDamageBringTheDefaultBack) {
     EXPECT_EQ(ReadFile(aside + "1"), "older");
     EXPECT_EQ(ReadFile(aside + "2"), "noise");
     EXPECT_EQ(ReadFile(PlayerData::FilePath()), PlayerData().Encode());
+}
+
+/// Neither a file out of reach nor a damaged one that cannot be set aside is written over: the run plays on,
+/// and says once that it saves no progress. Permissions bind a player, and root is none.
+TEST_F(Saving, AFileThatCannotBeReadNorSetAsideStaysAndIsSaidOnce) {
+    namespace fs = std::filesystem;
+    const fs::path folder = setup.dataFolder, file = PlayerData::FilePath();
+    PlayerData record;
+    record.score = 7;
+    const auto setModes = [&](fs::perms folderMode, fs::perms fileMode) {
+        for (const auto& entry : fs::directory_iterator(folder)) fs::permissions(entry, fileMode);
+        fs::permissions(folder, folderMode);
+    };
+    DataManager::Instance()->SaveAllData();
+    for (const bool damaged : {true, false}) {
+        SCOPED_TRACE(damaged ? "damaged, in a read-only folder" : "out of reach, in a folder of the player's");
+        const std::string bytes = damaged ? "noise" : record.Encode();
+        runtime.reset();
+        ReplaceFile(file, bytes);
+        if (damaged) {
+            setModes(fs::perms(0555), fs::perms(0444));
+        } else {
+            setModes(fs::perms(0777), fs::perms(0666));
+            fs::permissions(file, fs::perms::none);
+        }
+        logged.clear();
+        {
+            const Unprivileged player;
+            Kill();
+            for (int save = 0; save < 4; ++save) {
+                Step();
+                runtime->SetFocused(false);
+                runtime->SetFocused(true);
+            }
+            runtime->Quit();
+            runtime.reset();
+        }
+        setModes(fs::perms(0755), fs::perms(0644));
+        EXPECT_EQ(ReadFile(file), bytes);
+        EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+        EXPECT_THAT(TakeErrors(), ElementsAre());
+        EXPECT_THAT(logged, testing::Contains(testing::AllOf(HasSubstr("gameData.sv"),
+                                                             HasSubstr("Progress will not be saved")))
+                                .Times(1));
+    }
 }
 
 }  // namespace

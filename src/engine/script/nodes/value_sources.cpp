@@ -1,5 +1,11 @@
 // The general value sources.
+#include <fmt/core.h>
+
+#include <set>
+
+#include "engine/runtime/log.h"
 #include "engine/runtime/random.h"
+#include "engine/runtime/run_local.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scenes.h"
 #include "engine/script/nodes/naming.h"
@@ -41,7 +47,8 @@ private:
     std::string member;
 };
 
-/// A stored setting of any type; 0 when there is none.
+/// A stored setting of any type; 0 when there is none. One of another type than its reader takes reads as
+/// absent, as it does through the typed getters, with a warning once for each key in a run.
 class SourceStored final : public ValueSource {
 public:
     static void Describe(Type<SourceStored>& type) {
@@ -54,8 +61,17 @@ public:
         return stored ? std::visit([](const auto& held) { return Value(held); }, *stored) : Value(0);
     }
 
+    bool ReadsOtherTypeAsAbsent() override {
+        if (warned->insert(key).second) {
+            Log::Warning(fmt::format("The stored setting {} holds another type than a script reads, and reads as absent",
+                                     key));
+        }
+        return true;
+    }
+
 private:
     std::string key;
+    static inline RunLocal<std::set<std::string, std::less<>>> warned;
 };
 
 class SourceRandom final : public ValueSource {

@@ -105,7 +105,10 @@ TEST_F(Storage, OnlyFlushedSettingsComeBackAndKeepTheirTypes) {
     EXPECT_TRUE(std::isnan(settings.GetFloat("nan")));
     EXPECT_EQ(settings.GetInt("float", -1), -1);
     EXPECT_EQ(settings.GetInt("digits", -1), -1);
-    EXPECT_THAT(reports, ElementsAre());
+    EXPECT_EQ(settings.GetString("digits", "none"), "12");
+    EXPECT_EQ(settings.GetInt("digits", -2), -2);
+    EXPECT_THAT(reports, ElementsAre(HasSubstr("setting float holds another type"),
+                                     HasSubstr("setting digits holds another type")));
 }
 
 TEST_F(Storage, ADamagedFileIsSetAsideAndTheGoodCopyTakesItsPlace) {

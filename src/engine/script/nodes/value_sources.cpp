@@ -1,11 +1,5 @@
 // The general value sources.
-#include <fmt/core.h>
-
-#include <set>
-
-#include "engine/runtime/log.h"
 #include "engine/runtime/random.h"
-#include "engine/runtime/run_local.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/scenes.h"
 #include "engine/script/nodes/naming.h"
@@ -48,7 +42,7 @@ private:
 };
 
 /// A stored setting of any type; 0 when there is none. One of another type than its reader takes reads as
-/// absent, as it does through the typed getters, with a warning once for each key in a run.
+/// absent, as it does through the typed getters, and is reported once.
 class SourceStored final : public ValueSource {
 public:
     static void Describe(Type<SourceStored>& type) {
@@ -62,16 +56,12 @@ public:
     }
 
     bool ReadsOtherTypeAsAbsent() override {
-        if (warned->insert(key).second) {
-            Log::Warning(fmt::format("The stored setting {} holds another type than a script reads, and reads as absent",
-                                     key));
-        }
+        Stored().ReportOtherType(key);
         return true;
     }
 
 private:
     std::string key;
-    static inline RunLocal<std::set<std::string, std::less<>>> warned;
 };
 
 class SourceRandom final : public ValueSource {

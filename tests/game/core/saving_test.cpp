@@ -135,23 +135,36 @@ TEST_F(Saving, TheSoundSwitchIsSavedAtOnceAndResetOrDamageBringTheDefaultBack) {
 }
 
 /// Neither a file out of reach nor a damaged one that cannot be set aside is written over: the run plays on,
-/// and says once that it saves no progress. Permissions bind a player, and root is none.
-TEST_F(Saving, AFileThatCannotBeReadNorSetAsideStaysAndIsSaidOnce) {
+/// and says once that it saves no progress, as it does where the folder cannot be written to. Permissions
+/// bind a player, and root is none.
+TEST_F(Saving, WhatCannotBeReadSetAsideOrWrittenStaysAndIsSaidOnce) {
     namespace fs = std::filesystem;
     const fs::path folder = setup.dataFolder, file = PlayerData::FilePath();
     PlayerData record;
     record.score = 7;
+    struct Case {
+        std::string_view name;
+        std::optional<std::string> bytes;
+        bool readOnlyFolder;
+        /// What is said of the saved file: when it is read, or when it is first saved.
+        std::size_t warnings, errors;
+    };
+    const Case cases[] = {
+        {"damaged, in a read-only folder", "noise", true, 1, 0},
+        {"out of reach, in a folder of the player's", record.Encode(), false, 1, 0},
+        {"absent, in a read-only folder", std::nullopt, true, 0, 1},
+    };
     const auto setModes = [&](fs::perms folderMode, fs::perms fileMode) {
         for (const auto& entry : fs::directory_iterator(folder)) fs::permissions(entry, fileMode);
         fs::permissions(folder, folderMode);
     };
     DataManager::Instance()->SaveAllData();
-    for (const bool damaged : {true, false}) {
-        SCOPED_TRACE(damaged ? "damaged, in a read-only folder" : "out of reach, in a folder of the player's");
-        const std::string bytes = damaged ? "noise" : record.Encode();
+    for (const auto& [name, bytes, readOnlyFolder, warnings, errors] : cases) {
+        SCOPED_TRACE(name);
         runtime.reset();
-        ReplaceFile(file, bytes);
-        if (damaged) {
+        fs::remove(file);
+        if (bytes) ReplaceFile(file, *bytes);
+        if (readOnlyFolder) {
             setModes(fs::perms(0555), fs::perms(0444));
         } else {
             setModes(fs::perms(0777), fs::perms(0666));
@@ -172,10 +185,12 @@ TEST_F(Saving, AFileThatCannotBeReadNorSetAsideStaysAndIsSaidOnce) {
         setModes(fs::perms(0755), fs::perms(0644));
         EXPECT_EQ(ReadFile(file), bytes);
         EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
-        EXPECT_THAT(TakeErrors(), ElementsAre());
+        const std::vector<std::string> failures = TakeErrors();
+        EXPECT_THAT(failures, testing::Each(HasSubstr("Cannot write")));
+        EXPECT_EQ(failures.size(), errors);
         EXPECT_THAT(logged, testing::Contains(testing::AllOf(HasSubstr("gameData.sv"),
                                                              HasSubstr("Progress will not be saved")))
-                                .Times(1));
+                                .Times(warnings));
     }
 }
 

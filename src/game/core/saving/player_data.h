@@ -56,12 +56,19 @@ public:
         if (!std::filesystem::exists(std::filesystem::symlink_status(FilePath(), error))) *unsaved = false;
     }
 
-    /// Replaces the file, unless it holds these very bytes or this run saves none. Throws when that fails.
+    /// Replaces the file, unless it holds these very bytes or this run saves none. Throws when that fails,
+    /// but only once in a run of failures, as in a folder that cannot be written to.
     void SaveData() const {
         if (*unsaved) return;
         std::string bytes = Instance().Encode();
         if (bytes == *savedBytes) return;
-        ReplaceFile(FilePath(), bytes);
+        try {
+            ReplaceFile(FilePath(), bytes);
+        } catch (const StorageError&) {
+            if (!std::exchange(*failing, true)) throw;
+            return;
+        }
+        *failing = false;
         *savedBytes = std::move(bytes);
     }
 
@@ -82,6 +89,7 @@ private:
     static inline RunLocal<std::string> savedBytes;
     /// The file stands, unread, where a save would write over it.
     static inline RunLocal<bool> unsaved;
+    static inline RunLocal<bool> failing;
 };
 
 /// What the saved file holds. The game uses the sound flag; the rest is there because the file has it.

@@ -135,7 +135,8 @@ std::string StoredSettings::GetString(std::string_view key, std::string_view fal
 
 void StoredSettings::ReportOtherType(std::string_view key) const {
     if (_otherTypes.insert(std::string(key)).second) {
-        _report(fmt::format("The stored setting {} holds another type than is read, and reads as absent", key));
+        _report(
+            fmt::format("The stored setting {} holds another type than is read, and reads as absent", key));
     }
 }
 

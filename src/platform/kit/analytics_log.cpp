@@ -46,10 +46,11 @@ std::optional<engine::FileDescriptor> OpenToAppend(const std::filesystem::path& 
             engine::FileDescriptor file = engine::OpenFile(path, Appending);
             const int cause = errno;
             if (file.IsOpen() || !Stands(path)) return file;
-            fmt::print(stderr, "Cannot append to {}: {}. It is kept as {}.\n", path.string(), std::strerror(cause),
-                       engine::SetAside(path).filename().string());
+            fmt::print(stderr, "Cannot append to {}: {}. It is kept as {}.\n", path.string(),
+                       std::strerror(cause), engine::SetAside(path).filename().string());
         } catch (const engine::DamagedFile& damage) {
-            fmt::print(stderr, "{}. It is kept as {}.\n", damage.what(), engine::SetAside(path).filename().string());
+            fmt::print(stderr, "{}. It is kept as {}.\n", damage.what(),
+                       engine::SetAside(path).filename().string());
         }
         return engine::OpenFile(path, Appending);
     } catch (const engine::StorageError& error) {
@@ -91,12 +92,14 @@ void AnalyticsLog::Rotate() {
         const int cause = errno;
         try {
             if (!Stands(older)) {
-                throw engine::StorageError(fmt::format("Cannot rotate {}: {}", _path.string(), std::strerror(cause)));
+                throw engine::StorageError(
+                    fmt::format("Cannot rotate {}: {}", _path.string(), std::strerror(cause)));
             }
-            fmt::print(stderr, "Cannot replace {}: {}. It is kept as {}.\n", older.string(), std::strerror(cause),
-                       engine::SetAside(older).filename().string());
+            fmt::print(stderr, "Cannot replace {}: {}. It is kept as {}.\n", older.string(),
+                       std::strerror(cause), engine::SetAside(older).filename().string());
             if (rename(_path.c_str(), older.c_str()) != 0) {
-                throw engine::StorageError(fmt::format("Cannot rotate {}: {}", _path.string(), std::strerror(errno)));
+                throw engine::StorageError(
+                    fmt::format("Cannot rotate {}: {}", _path.string(), std::strerror(errno)));
             }
         } catch (const engine::StorageError& error) {
             fmt::print(stderr, "{}. Analytics are no longer written in this run.\n", error.what());

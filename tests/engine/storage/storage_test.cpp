@@ -242,7 +242,8 @@ const fs::path Outside = fs::temp_directory_path() / fmt::format("legwork outsid
 
 TEST_F(Storage, ADraftIsAlwaysMadeNewWhateverStandsAtItsName) {
     std::vector<NotAFile> kinds(NotFiles.begin(), NotFiles.end());
-    kinds.push_back({"a link to a file outside", [](const fs::path& path) { fs::create_symlink(Outside, path); },
+    kinds.push_back({"a link to a file outside",
+                     [](const fs::path& path) { fs::create_symlink(Outside, path); },
                      fs::file_type::symlink});
     kinds.push_back({"an old draft", [](const fs::path& path) { std::ofstream(path) << "half"; },
                      fs::file_type::not_found});

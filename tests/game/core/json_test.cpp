@@ -126,7 +126,8 @@ TEST(Json, AnIndexOfKeysDoesWorkThatGrowsWithItsKeysAndNotWithTheirSquareWhateve
     for (std::size_t i = 0; i < Count; ++i) plain.push_back(fmt::format("k{}", i));
     const std::vector<std::string> colliding = KeysOfOneFixedHash(Count);
     const std::hash<std::string_view> fixedHash;
-    if (fixedHash(colliding[0]) != fixedHash(colliding[1])) GTEST_SKIP() << "the standard library hashes another way";
+    if (fixedHash(colliding[0]) != fixedHash(colliding[1]))
+        GTEST_SKIP() << "the standard library hashes another way";
 
     for (const std::vector<std::string>* given : std::array{&std::as_const(plain), &colliding}) {
         SCOPED_TRACE(given == &plain ? "plain" : "sharing one fixed hash");

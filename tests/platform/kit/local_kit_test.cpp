@@ -180,7 +180,8 @@ TEST(AnalyticsLogFiles, WhatCannotBeWrittenInEitherPlaceIsSetAside) {
         {
             const Unprivileged player;
             AnalyticsLog analytics(log, 2000);
-            for (int event = 0; event < 40; ++event) analytics.Write(7, "event", "Tapped", {{"Event", event}});
+            for (int event = 0; event < 40; ++event)
+                analytics.Write(7, "event", "Tapped", {{"Event", event}});
         }
         EXPECT_THAT(testing::internal::GetCapturedStderr(),
                     HasSubstr(fmt::format("It is kept as {}.damaged-1", place.filename().string())));

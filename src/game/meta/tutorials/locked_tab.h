@@ -13,6 +13,8 @@ public:
 
 protected:
     virtual int UnlockLevel() const = 0;
+    /// Open whatever the runner wears, as a sport that the game has already opened to the player.
+    virtual bool OpenedAnyway() const { return false; }
     /// The stored setting that is 0 once the arrow has been shown.
     virtual std::string_view ArrowKey() const = 0;
     /// Each time that the tab is found to be open.

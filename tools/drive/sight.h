@@ -16,6 +16,9 @@ std::optional<std::string> TextOf(const engine::SceneObject& object);
 /// Nothing when it is inactive, faded out, masked or off the screen. What lies in front does not matter.
 std::optional<engine::Rect> SeenAt(const engine::SceneObject& object);
 
+/// What stands in the world, off the canvases, and shows a graphic or a collider where it is seen.
+std::vector<engine::Ref<engine::SceneObject>> SeenInTheWorld();
+
 /// A screen point at which the object is seen and nothing in front of it would take a press.
 std::optional<engine::Vec2> PressPoint(const engine::SceneObject& object);
 

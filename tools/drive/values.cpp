@@ -46,6 +46,38 @@ std::string LabelText(const std::string& target) {
     return *unseen;
 }
 
+/// Where the first of the objects that a word means is seen.
+Rect SeenRect(const std::string& target) {
+    for (const Ref<SceneObject> object : FindTargets(target)) {
+        if (const auto seen = SeenAt(*object)) return *seen;
+    }
+    throw Failure(fmt::format("\"{}\" cannot be seen", target));
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+/// How many of the things in the world are seen where the target is, which covers them.
+std::string CoveredCount(const std::string& target) {
+    const Rect area = SeenRect(target);
+    const auto things = SeenInTheWorld();
+    return std::to_string(std::ranges::count_if(
+        things, [&](const Ref<SceneObject>& thing) { return Meet(*SeenAt(*thing), area); }));
+}
+
+/// 1 when the two are seen and nowhere one over the other.
+std::string AreApart(const std::string& one, const std::string& other) {
+    return Meet(SeenRect(one), SeenRect(other)) ? "0" : "1";
+}
+
+/// 1 when the middle of the first is straight above or below the second.
+std::string IsInLine(const std::string& one, const std::string& other) {
+    const float middle = SeenRect(one).Center().x;
+    const Rect b = SeenRect(other);
+    return b.min.x <= middle && middle <= b.max.x ? "1" : "0";
+}
+
 std::string IsWindowOpen(const std::string& windowClass) {
     if (!Runtime::Current().Types().Find(windowClass))
         throw Failure(fmt::format("there is no class {}", windowClass));
@@ -101,7 +133,13 @@ const std::map<std::string_view, std::string (*)()> PlainValues{
 /// Those that are followed by a word.
 const std::map<std::string_view, std::string (*)(const std::string&)> NamedValues{
     {"stored", &StoredValue}, {"text", &LabelText}, {"active", &IsActive},
-    {"open", &IsWindowOpen},  {"wallet", &Balance},
+    {"open", &IsWindowOpen},  {"wallet", &Balance},  {"covered", &CoveredCount},
+};
+
+/// Those that are followed by two words.
+const std::map<std::string_view, std::string (*)(const std::string&, const std::string&)> PairValues{
+    {"apart", &AreApart},
+    {"inline", &IsInLine},
 };
 
 }  // namespace
@@ -109,6 +147,10 @@ const std::map<std::string_view, std::string (*)(const std::string&)> NamedValue
 Probe ParseValue(Line& line) {
     const std::string kind = line.Word();
     if (const auto plain = PlainValues.find(kind); plain != PlainValues.end()) return plain->second;
+    if (const auto pair = PairValues.find(kind); pair != PairValues.end()) {
+        const std::string one = line.Word();
+        return [read = pair->second, one, other = line.Word()] { return read(one, other); };
+    }
     const auto named = NamedValues.find(kind);
     if (named == NamedValues.end()) throw Failure(fmt::format("there is no value \"{}\"", kind));
     return [read = named->second, name = line.Word()] { return read(name); };

@@ -46,10 +46,10 @@ std::string LabelText(const std::string& target) {
     return *unseen;
 }
 
-/// Where the first of the objects that a word means is seen.
-Rect SeenRect(const std::string& target) {
+/// The first of the objects that a word means that is seen, and where.
+std::pair<Ref<SceneObject>, Rect> Seen(const std::string& target) {
     for (const Ref<SceneObject> object : FindTargets(target)) {
-        if (const auto seen = SeenAt(*object)) return *seen;
+        if (const auto seen = SeenAt(*object)) return {object, *seen};
     }
     throw Failure(fmt::format("\"{}\" cannot be seen", target));
 }
@@ -60,7 +60,7 @@ bool Meet(const Rect& a, const Rect& b) {
 
 /// How many of the things in the world are seen where the target is, which covers them.
 std::string CoveredCount(const std::string& target) {
-    const Rect area = SeenRect(target);
+    const Rect area = Seen(target).second;
     const auto things = SeenInTheWorld();
     return std::to_string(std::ranges::count_if(
         things, [&](const Ref<SceneObject>& thing) { return Meet(*SeenAt(*thing), area); }));
@@ -68,14 +68,34 @@ std::string CoveredCount(const std::string& target) {
 
 /// 1 when the two are seen and nowhere one over the other.
 std::string AreApart(const std::string& one, const std::string& other) {
-    return Meet(SeenRect(one), SeenRect(other)) ? "0" : "1";
+    return Meet(Seen(one).second, Seen(other).second) ? "0" : "1";
 }
 
-/// 1 when the middle of the first is straight above or below the second.
-std::string IsInLine(const std::string& one, const std::string& other) {
-    const float middle = SeenRect(one).Center().x;
-    const Rect b = SeenRect(other);
-    return b.min.x <= middle && middle <= b.max.x ? "1" : "0";
+/// 1 when the line down the middle of the first, as it is turned, meets the second: where an arrow points.
+std::string PointsAt(const std::string& pointer, const std::string& target) {
+    const auto [object, from] = Seen(pointer);
+    const Rect goal = Seen(target).second;
+    const Vec3 down = object->GetTransform().Rotation() * Vec3(0, -1, 0);
+    const Vec2 start = from.Center();
+    // Where the line enters and leaves each pair of sides, as lengths along it.
+    float enter = 0;
+    float leave = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(down[axis]) < 1e-6f) {
+            if (start[axis] < goal.min[axis] || start[axis] > goal.max[axis]) return "0";
+            continue;
+        }
+        const float near = (goal.min[axis] - start[axis]) / down[axis];
+        const float far = (goal.max[axis] - start[axis]) / down[axis];
+        enter = std::max(enter, std::min(near, far));
+        leave = std::min(leave, std::max(near, far));
+    }
+    return enter <= leave ? "1" : "0";
+}
+
+/// 1 when the first is painted over the second.
+std::string IsOver(const std::string& one, const std::string& other) {
+    return IsPaintedOver(*Seen(one).first, *Seen(other).first) ? "1" : "0";
 }
 
 std::string IsWindowOpen(const std::string& windowClass) {
@@ -139,7 +159,8 @@ const std::map<std::string_view, std::string (*)(const std::string&)> NamedValue
 /// Those that are followed by two words.
 const std::map<std::string_view, std::string (*)(const std::string&, const std::string&)> PairValues{
     {"apart", &AreApart},
-    {"inline", &IsInLine},
+    {"aims", &PointsAt},
+    {"over", &IsOver},
 };
 
 }  // namespace

@@ -19,6 +19,8 @@ protected:
     virtual std::string_view ArrowKey() const = 0;
     /// Each time that the tab is found to be open.
     virtual void OnOpen() {}
+    /// The arrow points at the open tab until the player takes it, in every scene; else it shows once.
+    virtual bool ArrowUntilTaken() const { return false; }
 
 private:
     void OnCreate() final;
@@ -26,6 +28,7 @@ private:
 
     void ShowUnlockLevel();
     void ApplyLock();
+    void OnToggled(bool on);
 
     Ref<Toggle> toggle;
     Ref<SceneObject> tutorialArrow;

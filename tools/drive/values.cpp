@@ -153,7 +153,7 @@ const std::map<std::string_view, std::string (*)()> PlainValues{
 /// Those that are followed by a word.
 const std::map<std::string_view, std::string (*)(const std::string&)> NamedValues{
     {"stored", &StoredValue}, {"text", &LabelText}, {"active", &IsActive},
-    {"open", &IsWindowOpen},  {"wallet", &Balance},  {"covered", &CoveredCount},
+    {"open", &IsWindowOpen},  {"wallet", &Balance}, {"covered", &CoveredCount},
 };
 
 /// Those that are followed by two words.

@@ -42,8 +42,8 @@ void LockedTab::ShowUnlockLevel() {
 }
 
 void LockedTab::ApplyLock() {
-    const bool open = OpenedAnyway() ||
-                      SportsSO::Instance()->Item(SportsSO::RunnerID)->LegsData->Level() >= unlockLevel;
+    const bool open =
+        OpenedAnyway() || SportsSO::Instance()->Item(SportsSO::RunnerID)->LegsData->Level() >= unlockLevel;
     toggle->SetInteractable(open);
     locked->SetActive(!open);
     iconImage->SetAlpha(open ? 1 : lockedAlpha);

@@ -37,6 +37,7 @@ TEST(Drive, AFailureNamesItsLine) {
         {"until scene = Elsewhere 0.1", "found \"Showcase\""},
         {"tap Nothing", "nothing active"},
         {"tap Row6", "cannot be seen"},
+        {"expect apart Row6 Buy = 1", "\"Row6\" cannot be seen"},
         {"load Nowhere", "Nowhere"},
         {"print race place", "no race has begun"},
         {"steer 1 carefully", "sloppy or nothing"},

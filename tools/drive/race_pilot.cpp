@@ -15,6 +15,8 @@ constexpr std::array Lanes{-2.8f, 0.0f, 2.8f};
 /// How far ahead it looks, and how near a lane's middle an obstacle is in the way.
 constexpr float LookAhead = 22;
 constexpr float InTheWay = 1.8f;
+/// Metres that changing lanes takes: an obstacle on the way that is nearer is not passed in time.
+constexpr float LaneChange = 10;
 /// Near enough to its lane to let go.
 constexpr float Settled = 0.2f;
 /// Pixels that the finger slides in a step, for each metre still to go and at most.
@@ -30,8 +32,8 @@ std::vector<Vec3> ObstaclesAhead(Vec3 at) {
     return ahead;
 }
 
-/// The lane with the fewest obstacles in the next stretch, the nearest row counting most; the nearer of
-/// two such lanes. None while nothing is ahead.
+/// The lane with the fewest obstacles in the next stretch, the nearest row counting most, and those that it
+/// would run into on its way there; the nearer of two such lanes. None while nothing is ahead.
 std::optional<float> ClearLane(Vec3 at, const std::vector<Vec3>& overlooked) {
     std::vector<Vec3> ahead = ObstaclesAhead(at);
     std::erase_if(ahead, [&](Vec3 position) { return std::ranges::find(overlooked, position) != overlooked.end(); });
@@ -40,7 +42,11 @@ std::optional<float> ClearLane(Vec3 at, const std::vector<Vec3>& overlooked) {
     const auto cost = [&](float lane) {
         float sum = 0.01f * std::abs(lane - at.x);
         for (const Vec3 position : ahead) {
-            if (std::abs(position.x - lane) < InTheWay) sum += position.z == nearest.z ? 3 : 1;
+            if (std::abs(position.x - lane) < InTheWay) {
+                sum += position.z == nearest.z ? 3 : 1;
+            } else if (position.z < at.z + LaneChange && (position.x - at.x) * (position.x - lane) < 0) {
+                sum += 3;
+            }
         }
         return sum;
     };

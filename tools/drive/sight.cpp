@@ -175,6 +175,17 @@ std::optional<Rect> SeenAt(const SceneObject& object) {
     return IsOnCanvas(object) ? SeenOnCanvas(object) : SeenInWorld(object);
 }
 
+bool IsPaintedOver(const SceneObject& one, const SceneObject& other) {
+    return PaintOrder(one) > PaintOrder(other);
+}
+
+std::vector<Ref<SceneObject>> SeenInTheWorld() {
+    return ActiveObjectsWhere([](const SceneObject& object) {
+        const bool shows = EnabledOn<Graphic>(object) || EnabledOn<Collider>(object);
+        return shows && !IsOnCanvas(object) && SeenAt(object);
+    });
+}
+
 std::optional<Vec2> PressPoint(const SceneObject& object) {
     const auto seen = SeenAt(object);
     if (!seen) return std::nullopt;

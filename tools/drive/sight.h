@@ -16,6 +16,12 @@ std::optional<std::string> TextOf(const engine::SceneObject& object);
 /// Nothing when it is inactive, faded out, masked or off the screen. What lies in front does not matter.
 std::optional<engine::Rect> SeenAt(const engine::SceneObject& object);
 
+/// What stands in the world, off the canvases, and shows a graphic or a collider where it is seen.
+std::vector<engine::Ref<engine::SceneObject>> SeenInTheWorld();
+
+/// Whether the first is painted after the second, and so over it where they meet.
+bool IsPaintedOver(const engine::SceneObject& one, const engine::SceneObject& other);
+
 /// A screen point at which the object is seen and nothing in front of it would take a press.
 std::optional<engine::Vec2> PressPoint(const engine::SceneObject& object);
 

@@ -46,6 +46,58 @@ std::string LabelText(const std::string& target) {
     return *unseen;
 }
 
+/// The first of the objects that a word means that is seen, and where.
+std::pair<Ref<SceneObject>, Rect> Seen(const std::string& target) {
+    for (const Ref<SceneObject> object : FindTargets(target)) {
+        if (const auto seen = SeenAt(*object)) return {object, *seen};
+    }
+    throw Failure(fmt::format("\"{}\" cannot be seen", target));
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+    return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+/// How many of the things in the world are seen where the target is, which covers them.
+std::string CoveredCount(const std::string& target) {
+    const Rect area = Seen(target).second;
+    const auto things = SeenInTheWorld();
+    return std::to_string(std::ranges::count_if(
+        things, [&](const Ref<SceneObject>& thing) { return Meet(*SeenAt(*thing), area); }));
+}
+
+/// 1 when the two are seen and nowhere one over the other.
+std::string AreApart(const std::string& one, const std::string& other) {
+    return Meet(Seen(one).second, Seen(other).second) ? "0" : "1";
+}
+
+/// 1 when the line down the middle of the first, as it is turned, meets the second: where an arrow points.
+std::string PointsAt(const std::string& pointer, const std::string& target) {
+    const auto [object, from] = Seen(pointer);
+    const Rect goal = Seen(target).second;
+    const Vec3 down = object->GetTransform().Rotation() * Vec3(0, -1, 0);
+    const Vec2 start = from.Center();
+    // Where the line enters and leaves each pair of sides, as lengths along it.
+    float enter = 0;
+    float leave = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(down[axis]) < 1e-6f) {
+            if (start[axis] < goal.min[axis] || start[axis] > goal.max[axis]) return "0";
+            continue;
+        }
+        const float near = (goal.min[axis] - start[axis]) / down[axis];
+        const float far = (goal.max[axis] - start[axis]) / down[axis];
+        enter = std::max(enter, std::min(near, far));
+        leave = std::min(leave, std::max(near, far));
+    }
+    return enter <= leave ? "1" : "0";
+}
+
+/// 1 when the first is painted over the second.
+std::string IsOver(const std::string& one, const std::string& other) {
+    return IsPaintedOver(*Seen(one).first, *Seen(other).first) ? "1" : "0";
+}
+
 std::string IsWindowOpen(const std::string& windowClass) {
     if (!Runtime::Current().Types().Find(windowClass))
         throw Failure(fmt::format("there is no class {}", windowClass));
@@ -101,7 +153,14 @@ const std::map<std::string_view, std::string (*)()> PlainValues{
 /// Those that are followed by a word.
 const std::map<std::string_view, std::string (*)(const std::string&)> NamedValues{
     {"stored", &StoredValue}, {"text", &LabelText}, {"active", &IsActive},
-    {"open", &IsWindowOpen},  {"wallet", &Balance},
+    {"open", &IsWindowOpen},  {"wallet", &Balance}, {"covered", &CoveredCount},
+};
+
+/// Those that are followed by two words.
+const std::map<std::string_view, std::string (*)(const std::string&, const std::string&)> PairValues{
+    {"apart", &AreApart},
+    {"aims", &PointsAt},
+    {"over", &IsOver},
 };
 
 /// Of the last race, while it runs and after it.
@@ -128,6 +187,10 @@ Probe ParseValue(Line& line, const RaceWatch& race) {
         };
     }
     if (const auto plain = PlainValues.find(kind); plain != PlainValues.end()) return plain->second;
+    if (const auto pair = PairValues.find(kind); pair != PairValues.end()) {
+        const std::string one = line.Word();
+        return [read = pair->second, one, other = line.Word()] { return read(one, other); };
+    }
     const auto named = NamedValues.find(kind);
     if (named == NamedValues.end()) throw Failure(fmt::format("there is no value \"{}\"", kind));
     return [read = named->second, name = line.Word()] { return read(name); };

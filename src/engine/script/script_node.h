@@ -44,6 +44,9 @@ public:
 class ValueSource : public ScriptNode {
 public:
     virtual Value Get(const ScriptArgs& args) = 0;
+    /// Called when what `Get` gave is not of the type that its reader takes: true when the reader is to
+    /// take that type's empty value instead, false for an error.
+    virtual bool ReadsOtherTypeAsAbsent() { return false; }
 };
 
 }  // namespace engine

@@ -29,7 +29,12 @@ public:
         cloner.Copy(_source, original._source);
     }
 
-    T Get(const ScriptArgs& args) const { return _source ? _source->Get(args).template As<T>() : _constant; }
+    T Get(const ScriptArgs& args) const {
+        if (!_source) return _constant;
+        const Value value = _source->Get(args);
+        if (!value.template Fits<T>() && _source->ReadsOtherTypeAsAbsent()) return T{};
+        return value.template As<T>();
+    }
     /// For a node's title: what content gave, unless that is worked out at run time.
     const T& Constant() const { return _constant; }
     /// For a component's field, outside any script.

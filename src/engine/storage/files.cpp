@@ -23,6 +23,22 @@ std::string_view KindOf(mode_t mode) {
     return "something else";
 }
 
+/// A new file at `draft`, never one that stood there: a link there would lead the bytes elsewhere, and a
+/// FIFO or a folder would take none. What a crash left there as a file is only an old draft, and goes; what
+/// else stands there is set aside. Closed, with errno set, when that fails.
+FileDescriptor CreateDraft(const fs::path& draft) {
+    constexpr int Creating = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+    FileDescriptor file(open(draft.c_str(), Creating, 0666));
+    if (file.IsOpen() || errno != EEXIST) return file;
+    struct stat status {};
+    if (lstat(draft.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+        if (unlink(draft.c_str()) != 0 && errno != ENOENT) return file;
+    } else {
+        SetAside(draft);
+    }
+    return FileDescriptor(open(draft.c_str(), Creating, 0666));
+}
+
 }  // namespace
 
 int OpenWithoutWaiting(const char* path, int flags, mode_t mode, struct stat& status) {
@@ -85,7 +101,7 @@ bool WriteAll(const FileDescriptor& file, std::string_view bytes) {
 
 void ReplaceFile(const fs::path& path, std::string_view bytes) {
     const fs::path draft = path.string() + ".new";
-    const FileDescriptor file = OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    const FileDescriptor file = CreateDraft(draft);
     if (!file.IsOpen()) Fail("write", path, errno);
     if (!WriteAll(file, bytes) || fsync(file.Number()) != 0 || rename(draft.c_str(), path.c_str()) != 0) {
         const int error = errno;

@@ -42,8 +42,9 @@ void CheckFile(const std::filesystem::path& path);
 /// `StorageError` when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
-/// Writes beside the file, syncs and renames, so that the file holds either all of its old bytes or
-/// all of the new ones, whenever the program stops. Throws `StorageError`.
+/// Writes a new draft "<name>.new" beside the file, syncs and renames, so that the file holds either all
+/// of its old bytes or all of the new ones, whenever the program stops. What stood at the draft's name is
+/// never written to nor followed: a file left there goes, anything else is set aside. Throws `StorageError`.
 void ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 /// Writes all of `bytes` where the file stands; false with errno set when that fails.

@@ -18,12 +18,6 @@ bool Exists(const fs::path& path) {
     return fs::exists(path, ignored);
 }
 
-template <class Stored, class Given>
-Stored ValueOr(const StoredSettings::Value* value, Given fallback) {
-    const Stored* stored = std::get_if<Stored>(value);
-    return stored ? *stored : Stored(fallback);
-}
-
 }  // namespace
 
 StoredSettings::StoredSettings(const fs::path& folder, Reporter report)
@@ -118,16 +112,32 @@ const StoredSettings::Value* StoredSettings::Find(std::string_view key) const {
     return found == _table.end() || found->second.deleted ? nullptr : &found->second.value;
 }
 
+template <class Stored, class Given>
+Stored StoredSettings::ValueOr(std::string_view key, Given fallback) const {
+    const Value* value = Find(key);
+    if (!value) return Stored(fallback);
+    if (const Stored* stored = std::get_if<Stored>(value)) return *stored;
+    ReportOtherType(key);
+    return Stored(fallback);
+}
+
 int StoredSettings::GetInt(std::string_view key, int fallback) const {
-    return ValueOr<int>(Find(key), fallback);
+    return ValueOr<int>(key, fallback);
 }
 
 float StoredSettings::GetFloat(std::string_view key, float fallback) const {
-    return ValueOr<float>(Find(key), fallback);
+    return ValueOr<float>(key, fallback);
 }
 
 std::string StoredSettings::GetString(std::string_view key, std::string_view fallback) const {
-    return ValueOr<std::string>(Find(key), fallback);
+    return ValueOr<std::string>(key, fallback);
+}
+
+void StoredSettings::ReportOtherType(std::string_view key) const {
+    if (_otherTypes.insert(std::string(key)).second) {
+        _report(
+            fmt::format("The stored setting {} holds another type than is read, and reads as absent", key));
+    }
 }
 
 void StoredSettings::ForEach(const std::function<void(const std::string&, const Value&)>& visit) const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -16,7 +17,7 @@ class SettingsDatabase;
 /// Integers, floats and texts by key, kept from one run to the next.
 ///
 /// The table lives in memory; only `Flush` writes it to "settings.db", and the destructor does not
-/// flush. A key that holds another type reads as absent.
+/// flush. A key that holds another type reads as absent, and is reported once.
 ///
 /// Nothing here throws over a bad disk; problems go to `report`. A damaged file is set aside and the
 /// last good copy takes its place; a companion of it or the copy that is not a regular file is set aside. If
@@ -35,6 +36,9 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     /// The value without a copy, or null. Valid until the key is deleted.
     const Value* Find(std::string_view key) const;
+    /// Says once for each key that it holds another type than a reader takes, which reads it as absent.
+    /// The typed getters call it themselves.
+    void ReportOtherType(std::string_view key) const;
     bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
     /// Visits every setting, in the order of the keys.
     void ForEach(const std::function<void(const std::string& key, const Value& value)>& visit) const;
@@ -64,6 +68,8 @@ private:
     void ReadGoodCopy();
     void KeepGoodCopy();
     template <class Stored, class Given>
+    Stored ValueOr(std::string_view key, Given fallback) const;
+    template <class Stored, class Given>
     void Set(std::string_view key, Given value);
     void MarkChanged(Table::iterator entry);
 
@@ -75,6 +81,8 @@ private:
     std::vector<Table::iterator> _changed;
     int _flushesSinceCopy = 0;
     bool _failing = false;
+    /// The keys that were read as another type than they hold, and have been reported.
+    mutable std::set<std::string, std::less<>> _otherTypes;
 };
 
 }  // namespace engine

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+bool Value::IsNumber() const {
+    return GetIf<float>() || GetIf<int>() || GetIf<double>() || GetIf<bool>();
+}
+
 double Value::ToNumber() const {
     if (const auto* number = GetIf<float>()) return *number;
     if (const auto* number = GetIf<int>()) return *number;

@@ -50,6 +50,20 @@ public:
         return std::any_cast<T>(&_held);
     }
 
+    /// Whether `As<T>` gives a value rather than throwing.
+    template <class T>
+    bool Fits() const {
+        if constexpr (IsRef<T>) {
+            const auto* ref = GetIf<Ref<Object>>();
+            return ref && (!*ref || FindRelated(**ref, &IsA<typename T::Target>));
+        } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+            return IsNumber();
+        } else {
+            using Held = std::conditional_t<std::is_same_v<T, std::string_view>, std::string, T>;
+            return GetIf<Held>() != nullptr;
+        }
+    }
+
     /// Throws when the value cannot be a `T`.
     template <class T>
     T As() const {
@@ -70,6 +84,7 @@ public:
     }
 
 private:
+    bool IsNumber() const;
     double ToNumber() const;
     ObjectId ToObject(ObjectTest test, std::string_view wanted) const;
     [[noreturn]] void ThrowMismatch(std::string_view wanted) const;

@@ -13,7 +13,8 @@ namespace platform {
 /// Analytics events as lines of JSON. When the file has reached half of `maxBytes` it becomes
 /// "<name>.1", replacing the one before, so the two together stay within the limit and hold the latest
 /// events. Analytics must never stop the game: an event that cannot be written is dropped, and what stands
-/// in the file's place without being a file is set aside, with a word on the standard error.
+/// in either file's place and cannot be written (a FIFO, a folder, a file out of reach) is set aside, with a
+/// word on the standard error. When even that fails, the log says so once and writes no more in this run.
 class AnalyticsLog {
 public:
     explicit AnalyticsLog(std::filesystem::path file, std::uintmax_t maxBytes = 1 << 20);
@@ -23,11 +24,14 @@ public:
 
 private:
     void Open();
+    /// The file becomes "<name>.1", and a fresh one opens.
+    void Rotate();
 
     std::filesystem::path _path;
     std::uintmax_t _maxBytes;
     std::uintmax_t _bytes = 0;
     std::optional<engine::FileDescriptor> _file;
+    bool _givenUp = false;
 };
 
 }  // namespace platform

@@ -69,9 +69,13 @@ TEST_F(Scripts, InstructionsRunInOrderAndWait) {
 
 TEST_F(Scripts, ConditionsChooseTheBranch) {
     Stored().SetInt("Cups", 7);
+    Stored().SetString("Price", "abc");
     const std::pair<std::string, const char*> cases[] = {
         {"{Is: [{Get: [., Notebook.level]}, '>=', 3]}", "y"},
         {"{Is: [{Stored: Cups}, <, 7]}", "n"},
+        // A setting of another type reads as absent, as it does through the typed getters.
+        {"{Is: [{Stored: Price}, =, 0]}", "y"},
+        {"{Is: {Stored: Price}}", "n"},
         {"{Is: [$value, =, 5]}", "y"},
         {"{Is: $unset}", "n"},
         {"{Is: [{Random: [2, 3]}, '>', 1.9]}", "y"},
@@ -84,6 +88,7 @@ TEST_F(Scripts, ConditionsChooseTheBranch) {
         book->GetComponent<Trigger>()->RunWithNumber(5);
         EXPECT_EQ(book->notes, expected) << conditions;
     }
+    EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("Price")).Times(1));
 }
 
 TEST_F(Scripts, ASignalReachesEnabledTriggersAsOftenAsTheirCooldownAllows) {

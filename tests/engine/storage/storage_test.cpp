@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "engine/storage/data_folder.h"
 #include "engine/storage/stored_settings.h"
@@ -104,7 +105,10 @@ TEST_F(Storage, OnlyFlushedSettingsComeBackAndKeepTheirTypes) {
     EXPECT_TRUE(std::isnan(settings.GetFloat("nan")));
     EXPECT_EQ(settings.GetInt("float", -1), -1);
     EXPECT_EQ(settings.GetInt("digits", -1), -1);
-    EXPECT_THAT(reports, ElementsAre());
+    EXPECT_EQ(settings.GetString("digits", "none"), "12");
+    EXPECT_EQ(settings.GetInt("digits", -2), -2);
+    EXPECT_THAT(reports, ElementsAre(HasSubstr("setting float holds another type"),
+                                     HasSubstr("setting digits holds another type")));
 }
 
 TEST_F(Storage, ADamagedFileIsSetAsideAndTheGoodCopyTakesItsPlace) {
@@ -214,9 +218,6 @@ TEST_F(Storage, WhatIsNotAFileIsRefusedAtOnceAndSetAside) {
         make(folder / "save");
         EXPECT_THAT([&] { ReadFile(folder / "save"); },
                     testing::ThrowsMessage<DamagedFile>(HasSubstr(refusal)));
-        make(folder / "draft.new");
-        EXPECT_THROW(ReplaceFile(folder / "draft", "new"), StorageError);
-
         // The settings' own file, SQLite's companions of it, and its good copy when it is needed.
         for (const std::string name :
              {"settings.db", "settings.db-wal", "settings.db-shm", "settings.db.good"}) {
@@ -234,6 +235,39 @@ TEST_F(Storage, WhatIsNotAFileIsRefusedAtOnceAndSetAside) {
             EXPECT_EQ(Open().GetInt("Cash"), 800);
         }
     }
+}
+
+/// Outside the data folder, where a link at a draft's name may lead.
+const fs::path Outside = fs::temp_directory_path() / fmt::format("legwork outside?{}", getpid());
+
+TEST_F(Storage, ADraftIsAlwaysMadeNewWhateverStandsAtItsName) {
+    std::vector<NotAFile> kinds(NotFiles.begin(), NotFiles.end());
+    kinds.push_back({"a link to a file outside",
+                     [](const fs::path& path) { fs::create_symlink(Outside, path); },
+                     fs::file_type::symlink});
+    kinds.push_back({"an old draft", [](const fs::path& path) { std::ofstream(path) << "half"; },
+                     fs::file_type::not_found});
+    for (const auto& [kind, make, type] : kinds) {
+        SCOPED_TRACE(kind);
+        Reset();
+        ReplaceFile(Outside, "not ours");
+        make(folder / "save.new");
+        EXPECT_NO_THROW(ReplaceFile(folder / "save", "new"));
+        EXPECT_EQ(ReadFile(folder / "save"), "new");
+        EXPECT_EQ(fs::symlink_status(folder / "save").type(), fs::file_type::regular);
+        EXPECT_EQ(fs::symlink_status(folder / "save.new.damaged-1").type(), type);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(folder / "save.new")));
+
+        // The settings' good copy is renewed as they close.
+        StoreCash(700);
+        make(folder / "settings.db.good.new");
+        StoreCash(800);
+        fs::remove(file);
+        EXPECT_EQ(Open().GetInt("Cash"), 800);
+        EXPECT_EQ(fs::symlink_status(folder / "settings.db.good.new.damaged-1").type(), type);
+        EXPECT_EQ(ReadFile(Outside), "not ours");
+    }
+    fs::remove(Outside);
 }
 
 TEST_F(Storage, ASecondInstanceIsRefusedUntilTheFirstEnds) {

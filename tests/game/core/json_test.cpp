@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <utility>
+
 #include "game/core/json/json_codec.h"
 #include "game/core/json/text_values.h"
 
@@ -72,7 +75,7 @@ TEST(Json, BrokenTextIsRefused) {
     }
 }
 
-TEST(Json, AnObjectIsReadWithWorkThatGrowsWithItsKeysAndNotWithTheirSquare) {
+TEST(Json, AnObjectOfManyKeysKeepsTheirOrderAndFindsEach) {
     constexpr std::size_t Count = 20'000;
     std::string text = "{";
     for (std::size_t i = 0; i < Count; ++i) text += fmt::format("\"k{}\":{},", i, i);
@@ -85,7 +88,61 @@ TEST(Json, AnObjectIsReadWithWorkThatGrowsWithItsKeysAndNotWithTheirSquare) {
     EXPECT_EQ(*object.Find("k7")->GetIf<std::int64_t>(), -7);
     EXPECT_EQ(*object.Find("k19999")->GetIf<std::uint64_t>(), 19999u);
     EXPECT_EQ(object.Find("k20000"), nullptr);
-    EXPECT_LT(object.KeysCompared(), 4 * Count);
+}
+
+/// Counts in the test's own counter.
+struct CountingEqual {
+    bool operator()(std::string_view a, std::string_view b) const {
+        ++*compared;
+        return a == b;
+    }
+    std::size_t* compared;
+};
+
+/// Keys of 16 bytes that share one hash under the standard library's fixed hash of texts. That hash takes
+/// in 8 bytes at a time through steps that can be undone, so a second block can bring any first one to
+/// the same state.
+std::vector<std::string> KeysOfOneFixedHash(std::size_t count) {
+    constexpr std::uint64_t Mul = 0xc6a4a7935bd1e995, Seed = 0xc70f6907;
+    std::uint64_t inverse = Mul;
+    for (int step = 0; step < 6; ++step) inverse *= 2 - Mul * inverse;
+    const auto shiftMix = [](std::uint64_t v) { return v ^ (v >> 47); };
+    std::vector<std::string> keys;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string key = fmt::format("k{:07}", i);
+        std::uint64_t head = 0;
+        std::memcpy(&head, key.data(), 8);
+        const std::uint64_t state = (Seed ^ (16 * Mul) ^ (shiftMix(head * Mul) * Mul)) * Mul;
+        const std::uint64_t tail = shiftMix(state * inverse) * inverse;
+        key.append(reinterpret_cast<const char*>(&tail), 8);
+        keys.push_back(std::move(key));
+    }
+    return keys;
+}
+
+TEST(Json, AnIndexOfKeysDoesWorkThatGrowsWithItsKeysAndNotWithTheirSquareWhateverTheyAre) {
+    constexpr std::size_t Count = 20'000;
+    std::vector<std::string> plain;
+    for (std::size_t i = 0; i < Count; ++i) plain.push_back(fmt::format("k{}", i));
+    const std::vector<std::string> colliding = KeysOfOneFixedHash(Count);
+    const std::hash<std::string_view> fixedHash;
+    if (fixedHash(colliding[0]) != fixedHash(colliding[1]))
+        GTEST_SKIP() << "the standard library hashes another way";
+
+    for (const std::vector<std::string>* given : std::array{&std::as_const(plain), &colliding}) {
+        SCOPED_TRACE(given == &plain ? "plain" : "sharing one fixed hash");
+        std::size_t compared = 0;
+        KeyIndex<CountingEqual> index(CountingEqual{&compared});
+        std::vector<std::string> keys;
+        for (const std::string& key : *given) {
+            EXPECT_EQ(index.FindOrAdd(keys, key), std::nullopt);
+            keys.push_back(key);
+        }
+        EXPECT_EQ(index.FindOrAdd(keys, keys[7]), 7u);
+        for (std::size_t i = 0; i < Count; ++i) ASSERT_EQ(std::as_const(index).Find(keys, keys[i]), i);
+        EXPECT_EQ(index.Find(keys, "absent"), std::nullopt);
+        EXPECT_LT(compared, 6 * Count);
+    }
 }
 
 struct Twins {

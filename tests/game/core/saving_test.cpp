@@ -3,6 +3,7 @@
 #include "game/core/saving/player_data.h"
 #include "game/core/sound/sound_manager.h"
 #include "support/game_test.h"
+#include "support/unprivileged.h"
 
 namespace game {
 namespace {
@@ -90,13 +91,20 @@ TEST_F(Saving, HappensInTheBackgroundOnceStartedAndOnceAtEachEnd) {
 }
 
 TEST_F(Saving, OneFailureCostsNeitherTheOthersNorTheFlush) {
-    std::filesystem::create_directory(PlayerData::FilePath().string() + ".new");
+    // What stands at the draft's name is set aside; a folder in the file's own place refuses the save.
+    const std::string draft = PlayerData::FilePath().string() + ".new";
+    std::filesystem::create_directory(draft);
+    EXPECT_NO_THROW(DataManager::Instance()->SaveAllData());
+    EXPECT_TRUE(std::filesystem::is_directory(draft + ".damaged-1"));
+    PlayerData::Instance().score = 1;
+    std::filesystem::remove(PlayerData::FilePath());
+    std::filesystem::create_directories(PlayerData::FilePath() / "inside");
     Get<Participant>("First")->fails = true;
     Make<Participant>();
     EXPECT_THROW(DataManager::Instance()->SaveAllData(), StorageError);
     EXPECT_THAT(TakeErrors(), ElementsAre("out of ink"));
     Kill();
-    EXPECT_EQ(Saves(), 1);
+    EXPECT_EQ(Saves(), 2);
 }
 
 TEST_F(Saving, TheSoundSwitchIsSavedAtOnceAndResetOrDamageBringTheDefaultBack) {
@@ -124,6 +132,66 @@ TEST_F(Saving, TheSoundSwitchIsSavedAtOnceAndResetOrDamageBringTheDefaultBack) {
     EXPECT_EQ(ReadFile(aside + "1"), "older");
     EXPECT_EQ(ReadFile(aside + "2"), "noise");
     EXPECT_EQ(ReadFile(PlayerData::FilePath()), PlayerData().Encode());
+}
+
+/// Neither a file out of reach nor a damaged one that cannot be set aside is written over: the run plays on,
+/// and says once that it saves no progress, as it does where the folder cannot be written to. Permissions
+/// bind a player, and root is none.
+TEST_F(Saving, WhatCannotBeReadSetAsideOrWrittenStaysAndIsSaidOnce) {
+    namespace fs = std::filesystem;
+    const fs::path folder = setup.dataFolder, file = PlayerData::FilePath();
+    PlayerData record;
+    record.score = 7;
+    struct Case {
+        std::string_view name;
+        std::optional<std::string> bytes;
+        bool readOnlyFolder;
+        /// What is said of the saved file: when it is read, or when it is first saved.
+        std::size_t warnings, errors;
+    };
+    const Case cases[] = {
+        {"damaged, in a read-only folder", "noise", true, 1, 0},
+        {"out of reach, in a folder of the player's", record.Encode(), false, 1, 0},
+        {"absent, in a read-only folder", std::nullopt, true, 0, 1},
+    };
+    const auto setModes = [&](fs::perms folderMode, fs::perms fileMode) {
+        for (const auto& entry : fs::directory_iterator(folder)) fs::permissions(entry, fileMode);
+        fs::permissions(folder, folderMode);
+    };
+    DataManager::Instance()->SaveAllData();
+    for (const auto& [name, bytes, readOnlyFolder, warnings, errors] : cases) {
+        SCOPED_TRACE(name);
+        runtime.reset();
+        fs::remove(file);
+        if (bytes) ReplaceFile(file, *bytes);
+        if (readOnlyFolder) {
+            setModes(fs::perms(0555), fs::perms(0444));
+        } else {
+            setModes(fs::perms(0777), fs::perms(0666));
+            fs::permissions(file, fs::perms::none);
+        }
+        logged.clear();
+        {
+            const Unprivileged player;
+            Kill();
+            for (int save = 0; save < 4; ++save) {
+                Step();
+                runtime->SetFocused(false);
+                runtime->SetFocused(true);
+            }
+            runtime->Quit();
+            runtime.reset();
+        }
+        setModes(fs::perms(0755), fs::perms(0644));
+        EXPECT_EQ(ReadFile(file), bytes);
+        EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+        const std::vector<std::string> failures = TakeErrors();
+        EXPECT_THAT(failures, testing::Each(HasSubstr("Cannot write")));
+        EXPECT_EQ(failures.size(), errors);
+        EXPECT_THAT(logged, testing::Contains(testing::AllOf(HasSubstr("gameData.sv"),
+                                                             HasSubstr("Progress will not be saved")))
+                                .Times(warnings));
+    }
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(MapTest, TheTabAndTheLeagueButtonOpenWithTheFirstTrackAndPointAtThemselve
 
     Wear(Track(2).EntryLegLevel);
     Play(0.6f);
-    EXPECT_FALSE(Shown("RacesTab/Face/Arrow"));
+    EXPECT_TRUE(Shown("RacesTab/Face/Arrow")) << "the tab has not been taken yet";
     EXPECT_TRUE(Shown("LeagueButton/Arrow"));
     EXPECT_TRUE(Shown("LeagueButton/Alert"));
 
@@ -176,6 +176,12 @@ TEST_F(MapTest, TheTabAndTheLeagueButtonOpenWithTheFirstTrackAndPointAtThemselve
     EXPECT_TRUE(Shown("LeagueButton"));
     EXPECT_FALSE(Shown("LeagueButton/Arrow"));
     EXPECT_FALSE(Shown("LeaguePopup"));
+    EXPECT_TRUE(Shown("RacesTab/Face/Arrow"));
+    Get<Toggle>("RacesTab")->SetIsOn(true);
+    EXPECT_FALSE(Shown("RacesTab/Face/Arrow"));
+    Scenes::LoadNow("Run");
+    Play(0.5f);
+    EXPECT_FALSE(Shown("RacesTab/Face/Arrow"));
 }
 
 TEST_F(MapTest, TheRivalWaitsForTheBoardsLevelComesAtOnceWhenCashIsShortAndLeavesSkatersAlone) {

@@ -80,6 +80,38 @@ TEST_F(PiecesTest, BoostersAndObstaclesChangeTheSpeedForAWhileAndAnObstacleThrow
     EXPECT_EQ(hits, 1);
 }
 
+TEST_F(PiecesTest, ARacerThrownWhileTurnedLandsInItsLaneBackAlongTheTrackAndGetsRound) {
+    const int& hits = CountRaises(events::OnObstacleHit);
+    const Vec3 hurdle = FindObject("At0/Hurdle3")->GetTransform().Position();
+    racer->Movement().Teleport(hurdle - axis::Forward * 12.0f);
+    float heading = 0;
+    Vec3 before{0};
+    Vec3 landed{0};
+    ASSERT_TRUE(PlayUntil([&] {
+        const Vec3 at = Player().Position();
+        if (at.z < before.z - 5) {
+            landed = at;
+            return true;
+        }
+        // Swerving towards the right-hand lane too late.
+        if (at.z > hurdle.z - 3) input.Press(Key::Right);
+        heading = Player().Forward().x;
+        before = at;
+        return false;
+    }));
+    EXPECT_EQ(hits, 1);
+    EXPECT_GT(heading, 0.3f) << "it was not turned";
+    EXPECT_NEAR(landed.x, before.x, 0.2f);
+    EXPECT_NEAR(before.z - landed.z, 15, 0.2f);
+
+    // Still steering, it gets round.
+    RunTo(hurdle.z + 5);
+    EXPECT_EQ(hits, 1);
+    EXPECT_GT(Player().Position().x, 1.6f);
+    EXPECT_LT(Player().Position().x, 4.4f);
+    EXPECT_TRUE(racer->IsGrounded());
+}
+
 TEST_F(PiecesTest, APadClearsTheMudThatSlowsOthers) {
     RunAt("At150/Pad1", 8);
     EXPECT_GT(highest, 2);
@@ -276,6 +308,32 @@ TEST_F(DragRaceTest, ARowAddedToTheStandingsComesInBelowTheOthersAndCrossesNone)
         }
         Step();
     }
+}
+
+TEST_F(DragRaceTest, ARacerThrownWhileSwervingGoesBackAlongTheTrackAndStaysBetweenTheWalls) {
+    StartRace(0, 1, "Race");
+    for (const Competitor& racer : Standings()) {
+        if (!racer.IsPlayer) racer.Instance->Destroy();
+    }
+    const int& hits = CountRaises(events::OnObstacleHit);
+    input.Down(finger);
+    float heading = 0;
+    float thrown = 0;
+    Vec3 last = Player().Position();
+    ASSERT_TRUE(PlayUntil([&] {
+        const Vec3 at = Player().Position();
+        EXPECT_LT(std::abs(at.x), 4.4f) << "through a wall at z = " << at.z;
+        thrown = std::max(thrown, std::exchange(last, at).z - at.z);
+        if (thrown > 5) return true;
+        // Straight into the first block, and away from it as soon as it is hit.
+        DragTowards(hits == 0 ? 0 : 4);
+        heading = Player().Forward().x;
+        return false;
+    }));
+    EXPECT_GT(heading, 0.4f) << "it was not turned";
+    EXPECT_NEAR(thrown, 15, 0.2f) << "metres back along the track";
+    Play(0.5f);
+    EXPECT_LT(std::abs(Player().Position().x), 4.4f);
 }
 
 TEST_F(DragRaceTest, WithNoRoomOnEitherSideABotTakesTheWider) {

@@ -8,6 +8,7 @@
 #include "support/engine_test.h"
 #include "support/fake_input.h"
 #include "support/not_a_file.h"
+#include "support/unprivileged.h"
 
 namespace platform {
 namespace {
@@ -144,6 +145,51 @@ TEST_F(LocalKitTest, WhatIsNoFileInPlaceOfItsFilesIsPassedOver) {
     EXPECT_THAT(ReadFile(log).value(), HasSubstr(R"("name":"Tapped")"));
     EXPECT_EQ(std::filesystem::symlink_status(log.string() + ".damaged-1").type(),
               std::filesystem::file_type::fifo);
+}
+
+/// What stands in the place of the log or of the older log and takes no writing is set aside, and the log
+/// goes on through rotations, for a player whom the file's permissions bind.
+TEST(AnalyticsLogFiles, WhatCannotBeWrittenInEitherPlaceIsSetAside) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / fmt::format("legwork analytics?{}", getpid());
+    const fs::path log = folder / "analytics.jsonl", older = folder / "analytics.jsonl.1";
+    const std::vector<std::tuple<std::string_view, std::function<void()>, fs::path>> cases{
+        {"a folder as the log", [&] { fs::create_directories(log / "inside"); }, log},
+        {"a folder as the older log", [&] { fs::create_directories(older / "inside"); }, older},
+        {"a log out of reach",
+         [&] {
+             ReplaceFile(log, "{}\n");
+             fs::permissions(log, fs::perms::none);
+         },
+         log},
+    };
+    const auto text = [](const fs::path& path) {
+        try {
+            return ReadFile(path).value_or("");
+        } catch (const StorageError& error) {
+            return std::string(error.what());
+        }
+    };
+    for (const auto& [kind, make, place] : cases) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(folder);
+        fs::create_directory(folder);
+        fs::permissions(folder, fs::perms::all);
+        make();
+        testing::internal::CaptureStderr();
+        {
+            const Unprivileged player;
+            AnalyticsLog analytics(log, 2000);
+            for (int event = 0; event < 40; ++event)
+                analytics.Write(7, "event", "Tapped", {{"Event", event}});
+        }
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    HasSubstr(fmt::format("It is kept as {}.damaged-1", place.filename().string())));
+        EXPECT_TRUE(fs::exists(place.string() + ".damaged-1"));
+        EXPECT_THAT(text(log), HasSubstr(R"("Event":39)"));
+        EXPECT_THAT(text(older), HasSubstr(R"("name":"Tapped")"));
+    }
+    fs::remove_all(folder);
 }
 
 }  // namespace

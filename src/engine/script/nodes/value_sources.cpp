@@ -41,7 +41,8 @@ private:
     std::string member;
 };
 
-/// A stored setting of any type; 0 when there is none.
+/// A stored setting of any type; 0 when there is none. One of another type than its reader takes reads as
+/// absent, as it does through the typed getters, and is reported once.
 class SourceStored final : public ValueSource {
 public:
     static void Describe(Type<SourceStored>& type) {
@@ -52,6 +53,11 @@ public:
     Value Get(const ScriptArgs&) override {
         const StoredSettings::Value* stored = Stored().Find(key);
         return stored ? std::visit([](const auto& held) { return Value(held); }, *stored) : Value(0);
+    }
+
+    bool ReadsOtherTypeAsAbsent() override {
+        Stored().ReportOtherType(key);
+        return true;
     }
 
 private:

@@ -168,36 +168,17 @@ struct Writer {
 }  // namespace
 
 void JsonObject::Add(std::string key, JsonValue value) {
-    if (2 * (_keys.size() + 1) > _slots.size()) Grow();
-    std::uint32_t& slot = _slots[SlotOf(key)];
-    if (slot != 0) {
-        _values[slot - 1] = std::move(value);
+    if (const std::optional<std::size_t> found = _index.FindOrAdd(_keys, key)) {
+        _values[*found] = std::move(value);
         return;
     }
     _keys.push_back(std::move(key));
     _values.push_back(std::move(value));
-    slot = static_cast<std::uint32_t>(_keys.size());
 }
 
 const JsonValue* JsonObject::Find(std::string_view key) const {
-    if (_slots.empty()) return nullptr;
-    const std::uint32_t slot = _slots[SlotOf(key)];
-    return slot == 0 ? nullptr : &_values[slot - 1];
-}
-
-std::size_t JsonObject::SlotOf(std::string_view key) const {
-    const std::size_t mask = _slots.size() - 1;
-    for (std::size_t at = std::hash<std::string_view>()(key) & mask;; at = (at + 1) & mask) {
-        if (_slots[at] == 0) return at;
-        ++_keysCompared;
-        if (_keys[_slots[at] - 1] == key) return at;
-    }
-}
-
-void JsonObject::Grow() {
-    _slots.assign(std::max<std::size_t>(8, 2 * _slots.size()), 0);
-    for (std::size_t i = 0; i < _keys.size(); ++i)
-        _slots[SlotOf(_keys[i])] = static_cast<std::uint32_t>(i + 1);
+    const std::optional<std::size_t> found = _index.Find(_keys, key);
+    return found ? &_values[*found] : nullptr;
 }
 
 JsonValue JsonValue::Parse(std::string_view json) {

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "game/core/json/key_index.h"
+
 namespace game {
 
 /// A text is not JSON, or its value does not fit the type asked for.
@@ -21,7 +23,7 @@ struct JsonValue;
 using JsonArray = std::vector<JsonValue>;
 
 /// A table of JSON values in the order of their adding. Adding or finding a key takes about the same
-/// time however many keys there are.
+/// time however many keys there are, whatever they are.
 class JsonObject {
 public:
     /// A key that is there already keeps its place and takes the new value.
@@ -32,21 +34,10 @@ public:
     const std::vector<std::string>& Keys() const { return _keys; }
     const JsonArray& Values() const { return _values; }
 
-    /// How many times a key was compared with one of the table, to add or find it, in this object's
-    /// life: the measure of its work, which is to grow with the number of keys, not with its square.
-    std::size_t KeysCompared() const { return _keysCompared; }
-
 private:
-    /// The slot that holds `key`, or the empty one where it belongs.
-    std::size_t SlotOf(std::string_view key) const;
-    void Grow();
-
     std::vector<std::string> _keys;
     JsonArray _values;
-    /// An open-addressed index of `_keys`: each slot holds a key's position + 1, or 0. Its size is a power
-    /// of two, and at most half of it is in use.
-    std::vector<std::uint32_t> _slots;
-    mutable std::size_t _keysCompared = 0;
+    KeyIndex<> _index;
 };
 
 /// Any JSON value. A number that is read is a double when it has a point or an exponent, signed when

@@ -20,49 +20,76 @@ public:
         return Runtime::Current().DataPath().string() + "/gameData.sv";
     }
 
-    /// Takes the record from the file, or a fresh one when there is none that can be read. A file that
-    /// cannot be read is set aside whole, so that the next save does not write over it.
+    /// Takes the record from the file, or a fresh one when there is none that can be read. A damaged file
+    /// is set aside whole, so that the next save does not write over it. A file out of reach (no
+    /// permission), or a damaged one that cannot be set aside, stays as it is, and this run saves none.
     static void Create() {
         *instance = T();
         savedBytes->clear();
+        *unsaved = false;
+        std::optional<std::string> bytes;
         try {
-            const std::optional<std::string> bytes = ReadFile(FilePath());
+            bytes = ReadFile(FilePath());
             if (!bytes) return;
+        } catch (const DamagedFile& damage) {
+            SetFileAside(damage.what());
+            return;
+        } catch (const StorageError& error) {
+            *unsaved = true;
+            Log::Warning(fmt::format("{}. Progress will not be saved in this run.", error.what()));
+            return;
+        }
+        try {
             *instance = T::Decode(*bytes);
-            *savedBytes = *bytes;
+            *savedBytes = std::move(*bytes);
         } catch (const std::runtime_error& error) {
-            Log::Warning(
-                fmt::format("{} cannot be read: {}. {}", FilePath().string(), error.what(), SetFileAside()));
+            SetFileAside(error.what());
         }
     }
 
-    /// Deletes the file and starts a fresh record.
+    /// Deletes the file and starts a fresh record, which the next save writes once the file is gone.
     static void Clear() {
         Guarded(nullptr, [] { std::filesystem::remove(FilePath()); });
         *instance = T();
         savedBytes->clear();
+        std::error_code error;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(FilePath(), error))) *unsaved = false;
     }
 
-    /// Replaces the file, unless it holds these very bytes. Throws when that fails.
+    /// Replaces the file, unless it holds these very bytes or this run saves none. Throws when that fails,
+    /// but only once in a run of failures, as in a folder that cannot be written to.
     void SaveData() const {
+        if (*unsaved) return;
         std::string bytes = Instance().Encode();
         if (bytes == *savedBytes) return;
-        ReplaceFile(FilePath(), bytes);
+        try {
+            ReplaceFile(FilePath(), bytes);
+        } catch (const StorageError&) {
+            if (!std::exchange(*failing, true)) throw;
+            return;
+        }
+        *failing = false;
         *savedBytes = std::move(bytes);
     }
 
 private:
-    /// Where the unreadable file went, as a sentence.
-    static std::string SetFileAside() {
+    /// Sets the damaged file aside, and says where it went. Where it cannot go, it stays, unsaved over.
+    static void SetFileAside(std::string_view damage) {
+        std::string outcome;
         try {
-            return fmt::format("It is kept as {}.", engine::SetAside(FilePath()).filename().string());
+            outcome = fmt::format("It is kept as {}.", engine::SetAside(FilePath()).filename().string());
         } catch (const StorageError& error) {
-            return fmt::format("{}.", error.what());
+            *unsaved = true;
+            outcome = fmt::format("{}. Progress will not be saved in this run.", error.what());
         }
+        Log::Warning(fmt::format("{} cannot be read: {}. {}", FilePath().string(), damage, outcome));
     }
 
     static inline RunLocal<std::optional<T>> instance;
     static inline RunLocal<std::string> savedBytes;
+    /// The file stands, unread, where a save would write over it.
+    static inline RunLocal<bool> unsaved;
+    static inline RunLocal<bool> failing;
 };
 
 /// What the saved file holds. The game uses the sound flag; the rest is there because the file has it.

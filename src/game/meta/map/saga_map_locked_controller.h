@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// The lock of the tab that leads to the map, which opens with the first track.
+/// The lock of the tab that leads to the map, which opens with the first track. Its arrow points at it until
+/// the player has been there by it, also when the gym's arrow comes to point beside it.
 class SagaMapLockedController final : public LockedTab {
 public:
     static void Describe(Type<SagaMapLockedController>& type);
@@ -16,6 +17,7 @@ private:
     int UnlockLevel() const override;
     std::string_view ArrowKey() const override { return "SagaMapUnlockTutorialArrowShouldShow"; }
     void OnOpen() override;
+    bool ArrowUntilTaken() const override { return true; }
 
     int _lastRaceUnlocked = 0;
 };

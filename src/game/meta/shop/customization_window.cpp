@@ -100,8 +100,12 @@ void CustomizationWindow::SetData(const std::vector<OutfitData>& outfitData) {
 
 void CustomizationWindow::ShowInSlot(std::size_t slot, const OutfitData& outfit, bool teaches) {
     const Ref<Gems> gems = CurrencyController::Instance()->GetCurrency<Gems>();
-    if (teaches && !outfit.CanBuy() && gems->Current() < outfit.Price)
+    if (teaches && !outfit.CanBuy() && gems->Current() < outfit.Price) {
+        // A damaged balance below 0 counts as the 0 that the wallet keeps for it, so that the lesson's
+        // credit is the price at most and brings the balance to it.
+        if (gems->Current() < 0) gems->SetCurrent(0);
         gems->Add(Saturate(std::int64_t{outfit.Price} - gems->Current()));
+    }
 
     _customizationSlots[slot]->SetToggleGroup(slotsToggleGroup);
     _customizationSlots[slot]->SetData(outfit, GetPreviousCustomizationSlot(slot),

@@ -23,10 +23,18 @@ void LockedTab::OnCreate() {
     ShowUnlockLevel();
     EventManager::Instance()->RegisterForEvent<int>(events::OnChangeCharacterLegsLevel,
                                                     {this, &LockedTab::ApplyLock});
+    toggle->onValueChanged.AddListener({this, &LockedTab::OnToggled});
 }
 
 void LockedTab::OnDestroy() {
     EventManager::UnRegisterForEvent<int>(events::OnChangeCharacterLegsLevel, {this, &LockedTab::ApplyLock});
+    if (toggle) toggle->onValueChanged.RemoveListener({this, &LockedTab::OnToggled});
+}
+
+void LockedTab::OnToggled(bool on) {
+    if (!on || !ArrowUntilTaken()) return;
+    tutorialArrow->SetActive(false);
+    Stored().SetInt(ArrowKey(), 0);
 }
 
 void LockedTab::ShowUnlockLevel() {
@@ -34,14 +42,15 @@ void LockedTab::ShowUnlockLevel() {
 }
 
 void LockedTab::ApplyLock() {
-    const bool open = SportsSO::Instance()->Item(SportsSO::RunnerID)->LegsData->Level() >= unlockLevel;
+    const bool open =
+        OpenedAnyway() || SportsSO::Instance()->Item(SportsSO::RunnerID)->LegsData->Level() >= unlockLevel;
     toggle->SetInteractable(open);
     locked->SetActive(!open);
     iconImage->SetAlpha(open ? 1 : lockedAlpha);
     if (!open) return;
     OnOpen();
     tutorialArrow->SetActive(Stored().GetInt(ArrowKey(), 1) == 1);
-    Stored().SetInt(ArrowKey(), 0);
+    if (!ArrowUntilTaken()) Stored().SetInt(ArrowKey(), 0);
 }
 
 }  // namespace game

@@ -46,7 +46,9 @@ void Obstacle::Hit(CharacterSpeedMultiplier& character) {
 
     const auto throwBack = [racer, movement = character.GetComponent<CharacterMovement>()] {
         if (!racer) return;
-        const Vec3 back = -racer->Forward() * KnockBack;
+        // Straight back along the track, which runs along z, however the racer is turned: along its heading,
+        // one that swerves would land out of its lane, against a side wall or beyond it.
+        const Vec3 back = -axis::Forward * KnockBack;
         // Thrown through a wall, a racer that moves by itself could not finish: it slides along it instead.
         if (movement && movement->Enabled()) {
             movement->Displace(back);

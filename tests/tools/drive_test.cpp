@@ -112,7 +112,8 @@ TEST(Drive, WatchesARaceToTheLastRival) {
 
 TEST(Drive, CountsTheThrowsOfOneObstacleInARow) {
     // Unsteered, the player runs into the first hurdle again and again.
-    const Outcome outcome = Drive(fmt::format("{}wait 15\nexpect race over = 0\nexpect race repeats >= 4", ToTheStart));
+    const Outcome outcome =
+        Drive(fmt::format("{}wait 15\nexpect race over = 0\nexpect race repeats >= 4", ToTheStart));
     EXPECT_TRUE(outcome.held) << outcome.output;
 }
 

@@ -36,7 +36,8 @@ std::vector<Vec3> ObstaclesAhead(Vec3 at) {
 /// would run into on its way there; the nearer of two such lanes. None while nothing is ahead.
 std::optional<float> ClearLane(Vec3 at, const std::vector<Vec3>& overlooked) {
     std::vector<Vec3> ahead = ObstaclesAhead(at);
-    std::erase_if(ahead, [&](Vec3 position) { return std::ranges::find(overlooked, position) != overlooked.end(); });
+    std::erase_if(ahead,
+                  [&](Vec3 position) { return std::ranges::find(overlooked, position) != overlooked.end(); });
     if (ahead.empty()) return std::nullopt;
     const Vec3 nearest = std::ranges::min(ahead, {}, [](Vec3 position) { return position.z; });
     const auto cost = [&](float lane) {

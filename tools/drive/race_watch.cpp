@@ -113,8 +113,8 @@ double RaceWatch::SlowestRivalTime() const {
 }
 
 int RaceWatch::RivalsStillRunning() const {
-    return static_cast<int>(
-        std::ranges::count_if(_racers, [](const Racer& racer) { return !racer.isPlayer && !racer.finished; }));
+    return static_cast<int>(std::ranges::count_if(
+        _racers, [](const Racer& racer) { return !racer.isPlayer && !racer.finished; }));
 }
 
 }  // namespace drive

@@ -207,6 +207,8 @@ TEST_P(TrackTest, EverybodyFinishesTheGoodLineWinsAndEachObstacleRunIntoCostsTim
     // half or more, the stumble and the way back.
     EXPECT_GT(bad.hits, 2);
     EXPECT_GT(bad.seconds - good.seconds, bad.hits * 1.5);
+    // Rivals only stumble at a hurdle, so what the obstacles cost the player keeps it off the podium.
+    EXPECT_GT(bad.place, LastWinningPlace()) << "among the winners, though it ran into every obstacle";
 }
 
 TEST_P(TrackTest, HandsOffThePlayerRunsStraightAndIsThrownBackByTheFirstObstacleInItsLaneUntilItSteers) {

@@ -110,6 +110,7 @@ TEST_F(MapTest, ABossThatWonKeepsNoMedalOfTheLossStaysOpenAndHoldsBackTheTracksA
         EXPECT_FALSE(FindObjectOfType<SagaMapPopUp>()->IsOpen());
     }
     EXPECT_FALSE(Track(5).PreviousRaceCompleted());
+    EXPECT_TRUE(Track(5).Barred());
 
     Get<SagaMapButton>("Node4")->LoadRace();
     EXPECT_TRUE(FindObjectOfType<SagaMapPopUp>()->IsOpen());
@@ -121,6 +122,8 @@ TEST_F(MapTest, ABossThatWonKeepsNoMedalOfTheLossStaysOpenAndHoldsBackTheTracksA
     EXPECT_EQ(Get<Image>("Node4/Spot/Face/Score/Medal")->GetSprite(), Sprite("medal_gold"));
     EXPECT_TRUE(Shown("Node5/Spot/Open"));
     EXPECT_TRUE(Shown("Node6/Spot/Open"));
+    EXPECT_FALSE(Track(6).Barred());
+    EXPECT_TRUE(Track(7).Barred());
     RaceDataSO::Instance()->IncreaseTrackIndex();
     EXPECT_EQ(RaceDataSO::Instance()->CurrentTrackIndex(), 4);
 }

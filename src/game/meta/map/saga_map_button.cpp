@@ -30,7 +30,7 @@ void SagaMapButton::Describe(Type<SagaMapButton>& type) {
 
 void SagaMapButton::SetTrack(const game::TrackData& track, int raceNumber) {
     TakeTrack(track, raceNumber, raceNumber <= LastRaceWithArrow);
-    const bool locked = track.Locked() || track.WaitsForBoss();
+    const bool locked = track.Barred();
     const bool boss = track.IsBossRace();
     TrySetActive(activeVisual, !locked && !boss);
     TrySetActive(lockedSpriteObject, locked && !boss);

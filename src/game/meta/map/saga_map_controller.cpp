@@ -66,7 +66,7 @@ void SagaMapController::SpawnTracks() {
         node.SetTrack(track, i + 1);
         if (track.IsBossRace()) PlaceBoss(node);
 
-        if (i == 0 || track.Locked() || track.WaitsForBoss()) continue;
+        if (i == 0 || track.Barred()) continue;
         _lastUnlocked = i;
         if (track.AlreadyUnlockedOnSagaMap()) continue;
         node.SetAsLocked();

@@ -36,8 +36,7 @@ void SagaMapNode::OnDestroy() {
 void SagaMapNode::TakeTrack(const game::TrackData& track, int raceNumber, bool deservesArrow) {
     _track = &track;
     raceNumberText->SetText(std::to_string(raceNumber));
-    _shouldShowArrowTutorial =
-        deservesArrow && !track.Locked() && !track.WaitsForBoss() && !track.Completed();
+    _shouldShowArrowTutorial = deservesArrow && !track.Barred() && !track.Completed();
     TrySetActive(tutorialArrow, _shouldShowArrowTutorial);
 }
 

@@ -30,7 +30,7 @@ protected:
     void OnCreate() override;
     void OnDestroy() override;
 
-    bool IsOpenTrack() const { return _track && !_track->Locked() && !_track->WaitsForBoss(); }
+    bool IsOpenTrack() const { return _track && !_track->Barred(); }
     void TakeTrack(const game::TrackData& track, int raceNumber, bool deservesArrow);
     void ShowLockedLook() const;
     /// Tells the scene and the pop-up that the player has chosen this track.

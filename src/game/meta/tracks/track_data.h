@@ -40,8 +40,10 @@ struct TrackData {
     /// By the runner's leg level, whatever the current sport.
     bool Locked() const;
     bool PreviousRaceCompleted() const;
-    /// A boss before it in the list is still to be beaten: until then it cannot be raced.
+    /// A boss before it in the list is still to be beaten.
     bool WaitsForBoss() const;
+    /// Cannot be raced yet: the runner's legs are too weak for it, or it waits for a boss.
+    bool Barred() const { return Locked() || WaitsForBoss(); }
     bool IsBossRace() const { return BossTemplate.HasTemplate(); }
     /// The worst place that completes the track.
     int LastWinningPlace() const { return IsBossRace() ? 1 : LastPodiumPlace; }

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/graphics/environment.h"
+#include "engine/tween/tween_animation.h"
 #include "game/meta/ranking/leaderboard_ui.h"
 #include "game/race/data/race_npc_data_so.h"
 #include "game/race/racers/character_direction_follow.h"
@@ -250,6 +251,39 @@ TEST_F(VideoRewardTest, AVideoHoldsTheWayOutAndAnEarnedOnePaysMultiplied) {
     ASSERT_TRUE(PlayUntil([&] { return closings > 0; }, 10));
     EXPECT_GT(multiplied, reward);
     EXPECT_EQ(Paid(), multiplied);
+}
+
+// A piece's look is what a racer reads from afar: it must stand as it is modelled from the start of the race, and
+// a hit only shakes it for a moment.
+TEST_F(RaceTest, ObstaclesStandUntilAHitShakesThemAndThenStandAgain) {
+    for (const auto& [scene, track] : {std::pair("Race-New", 4), {"Race", 0}}) {
+        SCOPED_TRACE(scene);
+        StartRace(track, 1, scene);
+        struct Look {
+            Ref<Transform> transform;
+            Vec3 scale;
+            Quat rotation;
+        };
+        std::vector<Look> looks;
+        const auto obstacles = FindObjectsOfType<Obstacle>();
+        ASSERT_GE(obstacles.size(), 2u);
+        for (const Ref<Obstacle> obstacle : obstacles) {
+            for (const auto animation : obstacle->GetObject().GetComponentsInChildren<TweenAnimation>()) {
+                Transform& transform = animation->Target().GetTransform();
+                looks.push_back({transform, transform.LocalScale(), transform.LocalRotation()});
+            }
+            obstacle->onHit.Invoke();
+        }
+        ASSERT_GE(looks.size(), obstacles.size());
+        const auto standing = [](const Look& look) {
+            const float turned = glm::angle(glm::inverse(look.rotation) * look.transform->LocalRotation());
+            return glm::distance(look.transform->LocalScale(), look.scale) < 1e-3f && turned < 1e-3f;
+        };
+        Play(0.2f);
+        EXPECT_TRUE(std::ranges::none_of(looks, standing));
+        Play(1);
+        EXPECT_TRUE(std::ranges::all_of(looks, standing));
+    }
 }
 
 class DragRaceTest : public RaceTest {

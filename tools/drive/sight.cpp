@@ -4,6 +4,8 @@
 #include "engine/canvas/drawing/tree_painter.h"
 #include "engine/canvas/widgets.h"
 #include "engine/graphics/cameras/camera.h"
+#include "engine/graphics/models/model.h"
+#include "engine/graphics/surfaces/mesh_renderer.h"
 #include "engine/physics/collider_presses.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
@@ -77,11 +79,35 @@ std::optional<Rect> SeenThrough(const Camera& camera, Vec3 centre, Vec3 halfSize
     return Overlap({Vec2(middle) - half, Vec2(middle) + half}, camera.PixelRect());
 }
 
+/// The world box around the models that an object and those below it show; none when they show none.
+std::optional<AlignedBox> ModelBounds(const SceneObject& object) {
+    std::optional<AlignedBox> box;
+    for (const Ref<MeshRenderer> renderer : object.GetComponentsInChildren<MeshRenderer>()) {
+        const Ref<Model> model = renderer->GetModel();
+        if (!model || !renderer->Enabled()) continue;
+        const Mesh& mesh = model->GetMesh();
+        const Mat4 toWorld = renderer->GetTransform().LocalToWorld();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 side{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
+            const Vec3 point(toWorld * Vec4(mesh.center + side * mesh.halfSize, 1));
+            box = box ? AlignedBox{glm::min(box->min, point), glm::max(box->max, point)} : AlignedBox{point, point};
+        }
+    }
+    return box;
+}
+
+/// By its collider, a point where that is off; an object with none, such as a figure that only poses, by the
+/// models it shows, and failing those a point.
 std::optional<Rect> SeenInWorld(const SceneObject& object) {
-    const Ref<Collider> collider = EnabledOn<Collider>(object);
     const Vec3 position = object.GetTransform().Position();
-    const Vec3 min = collider ? collider->Bounds().min : position;
-    const Vec3 max = collider ? collider->Bounds().max : position;
+    AlignedBox bounds{position, position};
+    if (const Ref<Collider> collider = object.GetComponent<Collider>()) {
+        if (collider->Enabled()) bounds = collider->Bounds();
+    } else if (const auto shown = ModelBounds(object)) {
+        bounds = *shown;
+    }
+    const Vec3 min = bounds.min;
+    const Vec3 max = bounds.max;
 
     std::optional<Rect> seen;
     int depth = std::numeric_limits<int>::min();

@@ -48,7 +48,8 @@ TEST_F(MapTest, NodesWindAlongWithBossesOnAlternateSidesAndDeafPlaceholders) {
     for (const auto& [number, side, pose] :
          {std::tuple(4, 1, "Defeated"), {8, -1, "Taunt"}, {12, 1, "Taunt"}}) {
         const Ref<Character> boss = nodes[number - 1]->GetComponentInChildren<Character>();
-        EXPECT_EQ(boss->GetTransform().LocalPosition(), Vec3(side, 1, 0));
+        // Half as far out again as the node's own unit, which the map's scene asks for.
+        EXPECT_EQ(boss->GetTransform().LocalPosition(), Vec3(1.5f * static_cast<float>(side), 1, 0));
         EXPECT_EQ(boss->Animator->CurrentState(), pose);
     }
 }

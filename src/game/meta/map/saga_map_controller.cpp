@@ -28,6 +28,7 @@ void SagaMapController::Describe(Type<SagaMapController>& type) {
     type.Field("initialRaceAnchor", &SagaMapController::initialRaceAnchor);
     type.Field("bossMaterial", &SagaMapController::bossMaterial);
     type.Field("bossScale", &SagaMapController::bossScale);
+    type.Field("bossOffset", &SagaMapController::bossOffset);
     type.Field("spacing", &SagaMapController::spacing);
     type.Field("fakeLockedRaces", &SagaMapController::fakeLockedRaces);
     type.Field("BossRuntimeAnimatorController", &SagaMapController::BossRuntimeAnimatorController);
@@ -77,7 +78,7 @@ void SagaMapController::SpawnTracks() {
 
 void SagaMapController::PlaceBoss(SagaMapButton& node) {
     SceneObject& boss = *node.TrackData()->BossTemplate.InstantiateTemplate(node.GetTransform());
-    boss.GetTransform().SetLocalPosition({_isLeft ? -1 : 1, 1, 0});
+    boss.GetTransform().SetLocalPosition(bossOffset * Vec3(_isLeft ? -1 : 1, 1, 1));
     boss.GetTransform().SetLocalEulerAngles({0, 180, 0});
     boss.GetTransform().SetLocalScale(Vec3(bossScale));
     _isLeft = !_isLeft;

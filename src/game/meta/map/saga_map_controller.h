@@ -37,6 +37,8 @@ private:
     Ref<Transform> initialRaceAnchor;
     Ref<Material> bossMaterial;
     float bossScale = 1;
+    /// Where a boss on the right stands from its node, in the node's units; one on the left mirrors it.
+    Vec3 bossOffset{1, 1, 0};
     float spacing = 1.125f;
     int fakeLockedRaces = 30;
 

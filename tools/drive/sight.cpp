@@ -90,7 +90,8 @@ std::optional<AlignedBox> ModelBounds(const SceneObject& object) {
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 side{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
             const Vec3 point(toWorld * Vec4(mesh.center + side * mesh.halfSize, 1));
-            box = box ? AlignedBox{glm::min(box->min, point), glm::max(box->max, point)} : AlignedBox{point, point};
+            box = box ? AlignedBox{glm::min(box->min, point), glm::max(box->max, point)}
+                      : AlignedBox{point, point};
         }
     }
     return box;

@@ -253,8 +253,8 @@ TEST_F(VideoRewardTest, AVideoHoldsTheWayOutAndAnEarnedOnePaysMultiplied) {
     EXPECT_EQ(Paid(), multiplied);
 }
 
-// A piece's look is what a racer reads from afar: it must stand as it is modelled from the start of the race, and
-// a hit only shakes it for a moment.
+// A piece's look is what a racer reads from afar: it must stand as it is modelled from the start of the race,
+// and a hit only shakes it for a moment.
 TEST_F(RaceTest, ObstaclesStandUntilAHitShakesThemAndThenStandAgain) {
     for (const auto& [scene, track] : {std::pair("Race-New", 4), {"Race", 0}}) {
         SCOPED_TRACE(scene);

@@ -1,5 +1,7 @@
 #include "drive/sight.h"
 
+#include <fmt/core.h>
+
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/drawing/tree_painter.h"
 #include "engine/canvas/widgets.h"

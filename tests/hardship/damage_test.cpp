@@ -7,6 +7,8 @@
 #include "engine/canvas/widgets.h"
 #include "engine/content/project.h"
 #include "engine/storage/files.h"
+#include "engine/tasks/task_scheduler.h"
+#include "engine/tween/tween_system.h"
 #include "game/game_types.h"
 #include "support/game_test.h"
 #include "support/not_a_file.h"
@@ -162,6 +164,69 @@ TEST_F(Damage, DISABLED_ToEachKeyAlone) {
             PlayEveryScene(8);
             ExpectProgressKept(key);
         }
+    }
+}
+
+/// A stored number that says how many things are made, or how often something is done, is bounded: with
+/// one of them at its worst, a late game makes no objects, tweens or tasks without end, nor many times the
+/// usual number of them.
+TEST_F(Damage, ToANumberThatSaysHowMuchIsMade) {
+    struct Row {
+        std::string_view key;
+        StoredSettings::Value value;
+        std::string_view scene;
+    };
+    const std::array rows{
+        Row{"PlayerPositionRunner", 10'000, "Run"},
+        Row{"PlayerPositionRunner", INT_MAX, "Run"},
+        Row{"SpeedRunner", 3e38f, "Run"},
+        Row{"SpeedRunner", 499.0f, "Run"},
+        Row{"BoostMultiplier", 3e38f, "Run"},
+        Row{"LegLevel", INT_MAX, "Run"},
+        Row{"LastLevelOnBoardRunner", INT_MAX, "Run"},
+        Row{"TotalPlayers", INT_MAX, "Run"},
+        Row{"GYM_OPEN_TIME", "0001-01-01T00:00:00Z", "Gym"},
+        Row{"GymBagGems", INT_MAX, "Gym"},
+        Row{"upgrade-gymbagupgrade", INT_MAX, "Gym"},
+        Row{"upgrade-gymtimingupgrade", INT_MAX, "Gym"},
+    };
+    using Counts = std::array<int, 3>;
+    constexpr std::array<std::string_view, 3> Names{"objects", "tweens", "tasks"};
+    const auto count = [] {
+        int objects = 0;
+        const auto visit = [&](const auto& self, const SceneObject& object) -> void {
+            ++objects;
+            for (const auto& child : object.Children()) self(self, *child);
+        };
+        for (const Ref<SceneObject> top : Scenes::TopObjects()) visit(visit, *top);
+        return Counts{objects, static_cast<int>(TweenSystem::Current().Count()),
+                      static_cast<int>(TaskScheduler::Current().Count())};
+    };
+    const auto play = [&](std::string_view scene) {
+        StartGame();
+        if (scene != Project::Current().scenes.front()) Scenes::LoadNow(scene);
+        Play(20);
+        const Counts early = count();
+        Play(20);
+        return std::pair{early, count()};
+    };
+
+    std::map<std::string_view, Counts> lateGame;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(
+            std::visit([&](const auto& value) { return fmt::format("{} {}", row.key, value); }, row.value));
+        if (!lateGame.contains(row.scene)) {
+            StoreLateGame();
+            lateGame[row.scene] = play(row.scene).second;
+        }
+        StoreLateGame();
+        Store(std::string(row.key), row.value);
+        const auto [early, late] = play(row.scene);
+        for (std::size_t i = 0; i < Names.size(); ++i) {
+            EXPECT_LE(late[i], early[i] + early[i] / 10 + 20) << Names[i] << " grow";
+            EXPECT_LE(late[i], 10 * lateGame[row.scene][i] + 20) << Names[i] << " of a late game";
+        }
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     }
 }
 

@@ -13,8 +13,8 @@ namespace drive {
 /// What it saw is kept after the race scene has gone, until the next race begins.
 class RaceWatch {
 public:
-    /// A fall back by this much in one step is a throw: that is 15 m along a heading that is never turned
-    /// far from the track's.
+    /// A fall back by this much in one step is a throw, which takes a racer 15 m straight back along the
+    /// track, whichever way it is turned.
     static constexpr float ThrownBack = 8;
 
     void Look();

@@ -16,6 +16,7 @@ namespace {
 }
 
 std::string_view KindOf(mode_t mode) {
+    if (S_ISLNK(mode)) return "a link";
     if (S_ISDIR(mode)) return "a folder";
     if (S_ISFIFO(mode)) return "a FIFO";
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
@@ -75,6 +76,16 @@ void CheckFile(const fs::path& path) {
     OpenFile(path, O_RDONLY);
 }
 
+void CheckFileItself(const fs::path& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return;
+    std::string kind(KindOf(status.st_mode));
+    struct stat target {};
+    if (S_ISLNK(status.st_mode) && stat(path.c_str(), &target) == 0 && !S_ISREG(target.st_mode))
+        kind += fmt::format(" to {}", KindOf(target.st_mode));
+    throw DamagedFile(fmt::format("{} is {}, not a file", path.string(), kind));
+}
+
 std::optional<std::string> ReadFile(const fs::path& path) {
     const FileDescriptor file = OpenFile(path, O_RDONLY);
     if (!file.IsOpen()) {
@@ -117,7 +128,8 @@ void ReplaceFile(const fs::path& path, std::string_view bytes) {
 fs::path SetAside(const fs::path& path) {
     for (int number = 1;; ++number) {
         fs::path aside = fmt::format("{}.damaged-{}", path.string(), number);
-        if (access(aside.c_str(), F_OK) == 0) continue;
+        // A link to nothing there still holds a name.
+        if (faccessat(AT_FDCWD, aside.c_str(), F_OK, AT_SYMLINK_NOFOLLOW) == 0) continue;
         if (rename(path.c_str(), aside.c_str()) != 0) Fail("set aside", path, errno);
         return aside;
     }

@@ -38,6 +38,10 @@ FileDescriptor OpenFile(const std::filesystem::path& path, int flags, mode_t mod
 /// Throws `DamagedFile` when something other than a regular file stands at `path`.
 void CheckFile(const std::filesystem::path& path);
 
+/// As `CheckFile`, but a link counts as something other than a file, whatever it leads to. For the files
+/// that another program opens by their name, so that it never follows a link out of the data folder.
+void CheckFileItself(const std::filesystem::path& path);
+
 /// Nothing when there is no such file. Throws `DamagedFile` for what is not a regular file, and
 /// `StorageError` when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);

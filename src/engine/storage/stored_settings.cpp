@@ -41,14 +41,18 @@ StoredSettings::~StoredSettings() {
 
 void StoredSettings::Load() {
     // What is kept beside the file holds no progress when it is not a file, and would stop every write.
-    for (const char* companion : {"-wal", "-shm", "-journal", ".good"}) {
-        const fs::path path = _file.string() + companion;
+    const auto keepAsideUnlessFile = [this](const fs::path& path, void (*check)(const fs::path&)) {
         try {
-            CheckFile(path);
+            check(path);
         } catch (const DamagedFile& damage) {
             _report(fmt::format("{}. It is kept as {}.", damage.what(), SetAside(path).filename().string()));
         }
-    }
+    };
+    // SQLite opens its side files by name, through any link; a regular one is its own, and may hold
+    // committed work.
+    for (const char* side : {"-wal", "-shm", "-journal"})
+        keepAsideUnlessFile(_file.string() + side, &CheckFileItself);
+    keepAsideUnlessFile(_goodCopy, &CheckFile);
     auto database = std::make_unique<SettingsDatabase>(_file, SettingsDatabase::Access::Write);
     if (!database->HasTable()) {
         // To SQLite, a file cut to nothing is a sound new database. The copy tells us better.

@@ -20,9 +20,10 @@ class SettingsDatabase;
 /// flush. A key that holds another type reads as absent, and is reported once.
 ///
 /// Nothing here throws over a bad disk; problems go to `report`. A damaged file is set aside and the
-/// last good copy takes its place; a companion of it or the copy that is not a regular file is set aside. If
-/// the file is there but cannot be read (locked, or out of reach), the run starts from the last good copy and
-/// never writes, so that it cannot replace newer progress.
+/// last good copy takes its place; a companion of it or the copy that is not a regular file is set aside,
+/// and so is a link at the name of one of SQLite's companions, which SQLite would follow. If the file is
+/// there but cannot be read (locked, or out of reach), the run starts from the last good copy and never
+/// writes, so that it cannot replace newer progress.
 class StoredSettings {
 public:
     using Value = std::variant<int, float, std::string>;

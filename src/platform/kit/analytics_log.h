@@ -13,8 +13,9 @@ namespace platform {
 /// Analytics events as lines of JSON. When the file has reached half of `maxBytes` it becomes
 /// "<name>.1", replacing the one before, so the two together stay within the limit and hold the latest
 /// events. Analytics must never stop the game: an event that cannot be written is dropped, and what stands
-/// in either file's place and cannot be written (a FIFO, a folder, a file out of reach) is set aside, with a
-/// word on the standard error. When even that fails, the log says so once and writes no more in this run.
+/// in the file's place and cannot be written to (a FIFO, a folder, a file out of reach) is set aside, with a
+/// word on the standard error. In the place of "<name>.1" only a folder is, since the rotation replaces
+/// anything else there. When even that fails, the log says so once and writes no more in this run.
 class AnalyticsLog {
 public:
     explicit AnalyticsLog(std::filesystem::path file, std::uintmax_t maxBytes = 1 << 20);

@@ -240,6 +240,59 @@ TEST_F(Storage, WhatIsNotAFileIsRefusedAtOnceAndSetAside) {
 /// Outside the data folder, where a link at a draft's name may lead.
 const fs::path Outside = fs::temp_directory_path() / fmt::format("legwork outside?{}", getpid());
 
+TEST_F(Storage, WhatIsNotAFileAtASideFilesNameIsSetAsideAndSavingGoesOn) {
+    std::vector<NotAFile> kinds(NotFiles.begin(), NotFiles.end());
+    kinds.push_back({"a link to a file outside",
+                     [](const fs::path& path) { fs::create_symlink(Outside, path); },
+                     fs::file_type::symlink});
+    kinds.push_back({"a link to nothing",
+                     [](const fs::path& path) { fs::create_symlink(Outside.string() + "-none", path); },
+                     fs::file_type::symlink});
+    kinds.push_back({"a link to a folder",
+                     [](const fs::path& path) { fs::create_symlink(fs::temp_directory_path(), path); },
+                     fs::file_type::symlink});
+    for (const auto& [kind, make, type] : kinds) {
+        for (const std::string side : {"settings.db-wal", "settings.db-shm", "settings.db-journal"}) {
+            SCOPED_TRACE(fmt::format("{} as {}", side, kind));
+            Reset();
+            ReplaceFile(Outside, "not ours");
+            StoreCash(700);
+            make(folder / side);
+            for (const int cash : {800, 900}) {
+                StoreCash(cash);
+                EXPECT_EQ(Open().GetInt("Cash"), cash) << "in a later run too";
+            }
+            EXPECT_EQ(fs::symlink_status(folder / (side + ".damaged-1")).type(), type);
+            EXPECT_THAT(reports, ElementsAre(HasSubstr(fmt::format("It is kept as {}.damaged-1", side))));
+            // What was set aside before keeps its name.
+            make(folder / side);
+            StoreCash(1000);
+            EXPECT_EQ(Open().GetInt("Cash"), 1000);
+            EXPECT_EQ(fs::symlink_status(folder / (side + ".damaged-1")).type(), type);
+            EXPECT_EQ(fs::symlink_status(folder / (side + ".damaged-2")).type(), type);
+            EXPECT_EQ(ReadFile(Outside), "not ours");
+        }
+    }
+    fs::remove(Outside);
+}
+
+TEST_F(Storage, ARegularSideFileIsLeftToTheDatabaseWithTheWorkItHolds) {
+    {
+        auto settings = Open();
+        settings.SetInt("Cash", 700);
+        ASSERT_TRUE(settings.Flush());
+        // A run that stops here leaves the flush in the log alone.
+        ASSERT_TRUE(fs::exists(folder / "settings.db-wal"));
+        fs::copy_file(file, folder / "kept.db");
+        fs::copy_file(folder / "settings.db-wal", folder / "kept.db-wal");
+    }
+    fs::rename(folder / "kept.db", file);
+    fs::rename(folder / "kept.db-wal", folder / "settings.db-wal");
+    EXPECT_EQ(Open().GetInt("Cash"), 700);
+    EXPECT_FALSE(fs::exists(folder / "settings.db-wal.damaged-1"));
+    EXPECT_THAT(reports, testing::IsEmpty());
+}
+
 TEST_F(Storage, ADraftIsAlwaysMadeNewWhateverStandsAtItsName) {
     std::vector<NotAFile> kinds(NotFiles.begin(), NotFiles.end());
     kinds.push_back({"a link to a file outside",

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/core/json/json_codec.h"
+#include "game/core/json/key_index.h"
 #include "game/core/json/text_values.h"
 
 namespace game {
@@ -143,6 +144,23 @@ TEST(Json, AnIndexOfKeysDoesWorkThatGrowsWithItsKeysAndNotWithTheirSquareWhateve
         EXPECT_EQ(index.Find(keys, "absent"), std::nullopt);
         EXPECT_LT(compared, 6 * Count);
     }
+}
+
+/// Texts can be made to share any hash that is known ahead, as those above share the standard one, so the
+/// index's hash is keyed afresh in each process. Under a fixed key, whatever it is, a new process hashes
+/// as this one does.
+TEST(Json, EachProcessHashesTextsUnderAKeyOfItsOwn) {
+    const std::string mine = fmt::format("{:016x}", KeyHash("k7"));
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    // A process that starts anew, where a forked copy of this one would keep its key.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            fmt::print(stderr, "hash {:016x}\n", KeyHash("k7"));
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), testing::AllOf(HasSubstr("hash "), testing::Not(HasSubstr(mine))));
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 struct Twins {

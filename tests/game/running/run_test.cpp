@@ -237,6 +237,34 @@ TEST_F(RunTest, EveryRivalIsPassedOnceUpToFirstPlaceAndNoneIsListedAboveIt) {
     }
 }
 
+TEST_F(RunTest, AStoredPlaceBehindEveryRivalReadsAsAbsentWithOneWarning) {
+    const int rivals = Locations().CurrentLocation().CompetitorsQty;
+    const auto play = [&](std::optional<int> stored) {
+        Restart();
+        Stored().DeleteAll();
+        if (stored) Stored().SetInt(PlaceKey, *stored);
+        logged.clear();
+        LoadAndStart();
+        EXPECT_EQ(Leaderboard::PlayerPosition(), rivals);
+        EXPECT_EQ(Run().StartLeaderboardPosition, rivals);
+        Play(20);
+        const auto warnings = std::ranges::count_if(
+            logged, [](const std::string& line) { return line.find(PlaceKey) != std::string::npos; });
+        EXPECT_EQ(warnings, stored ? 1 : 0);
+        const int objects = CountObjects();
+        Restart();
+        EXPECT_LE(Stored().GetInt(PlaceKey), rivals) << "the next save stores a true place";
+        return objects;
+    };
+    const int asAbsent = play(std::nullopt);
+    for (const int stored : {rivals + 1, 10'000, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(stored);
+        EXPECT_EQ(play(stored), asAbsent) << "the run plays as if no place was stored";
+    }
+    Stored().SetInt(PlaceKey, rivals);
+    EXPECT_EQ(Leaderboard::PlayerPosition(), rivals);
+}
+
 TEST_F(RunTest, ARivalThatOvertakesThePlayerCostsAPlace) {
     LoadAndStart();
     const int start = Leaderboard::PlayerPosition();

@@ -147,8 +147,8 @@ TEST_F(LocalKitTest, WhatIsNoFileInPlaceOfItsFilesIsPassedOver) {
               std::filesystem::file_type::fifo);
 }
 
-/// What stands in the place of the log or of the older log and takes no writing is set aside, and the log
-/// goes on through rotations, for a player whom the file's permissions bind.
+/// What stands in the log's place and takes no writing, or a folder in the older log's place, is set aside,
+/// and the log goes on through rotations, for a player whom the file's permissions bind.
 TEST(AnalyticsLogFiles, WhatCannotBeWrittenInEitherPlaceIsSetAside) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::temp_directory_path() / fmt::format("legwork analytics?{}", getpid());

@@ -1,5 +1,7 @@
 #include "game/meta/ranking/leaderboard.h"
 
+#include <set>
+
 #include "game/core/events/event_manager.h"
 #include "game/economy/board/board_events.h"
 #include "game/meta/ranking/leaderboard_ui.h"
@@ -21,6 +23,9 @@ constexpr float SecondsBetweenHandBacks = 0.05f;
 // Where new rows slide in from.
 constexpr float AboveTheList = 50;
 constexpr float BelowTheList = -500;
+
+/// The places of this run that were stored behind every rival, and have been reported.
+RunLocal<std::set<std::string, std::less<>>> distrustedPlaces;
 
 float TrackPosition(const Competitor& entry) {
     return entry.Instance->GetTransform().Position().z;
@@ -68,7 +73,18 @@ std::string Leaderboard::PlayerPositionKey() {
 }
 
 int Leaderboard::StoredPosition(std::string_view key) {
-    return std::max(Stored().GetInt(key, CurrentSport().RaceLocations->CurrentLocation().CompetitorsQty), 1);
+    const int rivals = CurrentSport().RaceLocations->CurrentLocation().CompetitorsQty;
+    const int place = Stored().GetInt(key, rivals);
+    // No play takes the player behind the last rival. Such a place would have rivals made without end,
+    // so it reads as absent until the next re-numbering stores a true one.
+    if (place > rivals) {
+        if (distrustedPlaces->emplace(key).second) {
+            Log::Warning(fmt::format(
+                "The stored place {} is behind the location's {} rivals, and reads as absent", key, rivals));
+        }
+        return std::max(rivals, 1);
+    }
+    return std::max(place, 1);
 }
 
 void Leaderboard::SavePosition() const {

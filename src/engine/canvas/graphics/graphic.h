@@ -25,6 +25,8 @@ public:
     void SetRaycastTarget(bool value) { raycastTarget = value; }
 
     bool Billboard() const { return billboard; }
+    /// In the world: over everything that its camera shows.
+    bool OnTop() const { return onTop; }
 
     /// Empty when the object has none.
     Ref<RectTransform> GetRectTransform() const;

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/drawing/tree_painter.h"
+#include "engine/canvas/graphics/world_label.h"
 #include "engine/canvas/widgets.h"
 #include "engine/graphics/cameras/camera.h"
 #include "engine/physics/collider_presses.h"
@@ -77,7 +78,17 @@ std::optional<Rect> SeenThrough(const Camera& camera, Vec3 centre, Vec3 halfSize
     return Overlap({Vec2(middle) - half, Vec2(middle) + half}, camera.PixelRect());
 }
 
+/// A label that gives way is not drawn; one that shows is seen where it is painted.
+std::optional<std::optional<Rect>> SeenAsLabel(const SceneObject& object) {
+    const Ref<WorldLabel> label = object.GetComponentInParent<WorldLabel>();
+    const Ref<Camera> camera = Camera::Main();
+    if (!label || !label->IsActiveAndEnabled() || !label->ScreenRect() || !camera) return std::nullopt;
+    if (label->GivesWay()) return std::optional<Rect>();
+    return Overlap(*label->ScreenRect(), camera->PixelRect());
+}
+
 std::optional<Rect> SeenInWorld(const SceneObject& object) {
+    if (const auto asLabel = SeenAsLabel(object)) return *asLabel;
     const Ref<Collider> collider = EnabledOn<Collider>(object);
     const Vec3 position = object.GetTransform().Position();
     const Vec3 min = collider ? collider->Bounds().min : position;

@@ -32,6 +32,8 @@ public:
     Ref<RectTransform> GetRectTransform() const;
     /// In the object's own space. Without a `RectTransform` a graphic fills the nearest one above it.
     virtual Rect LocalRect() const;
+    /// The part of it that paint covers, in the object's own space.
+    virtual Rect PaintedRect() { return LocalRect(); }
 
     virtual void Paint(Painter& painter) = 0;
     /// What an effect lights or traces.

@@ -4,6 +4,7 @@
 
 #include "engine/canvas/canvas_system.h"
 #include "engine/canvas/drawing/tree_painter.h"
+#include "engine/canvas/graphics/world_label.h"
 #include "engine/canvas/widgets.h"
 #include "engine/graphics/cameras/camera.h"
 #include "engine/graphics/models/model.h"
@@ -99,9 +100,19 @@ std::optional<AlignedBox> ModelBounds(const SceneObject& object) {
     return box;
 }
 
+/// A label that gives way is not drawn; one that shows is seen where it is painted.
+std::optional<std::optional<Rect>> SeenAsLabel(const SceneObject& object) {
+    const Ref<WorldLabel> label = object.GetComponentInParent<WorldLabel>();
+    const Ref<Camera> camera = Camera::Main();
+    if (!label || !label->IsActiveAndEnabled() || !label->ScreenRect() || !camera) return std::nullopt;
+    if (label->GivesWay()) return std::optional<Rect>();
+    return Overlap(*label->ScreenRect(), camera->PixelRect());
+}
+
 /// By its collider, a point where that is off; an object with none, such as a figure that only poses, by the
 /// models it shows, and failing those a point.
 std::optional<Rect> SeenInWorld(const SceneObject& object) {
+    if (const auto asLabel = SeenAsLabel(object)) return *asLabel;
     const Vec3 position = object.GetTransform().Position();
     AlignedBox bounds{position, position};
     if (const Ref<Collider> collider = object.GetComponent<Collider>()) {
@@ -124,7 +135,7 @@ std::optional<Rect> SeenInWorld(const SceneObject& object) {
     return seen;
 }
 
-/// Sorts as things are painted: by layer, then by the way down from the top of the scene.
+/// Sorts as the canvases are painted: by layer, then by the way down from the top of the scene.
 std::pair<int, std::vector<int>> PaintOrder(const SceneObject& object) {
     int layer = 0;
     std::vector<int> way;
@@ -134,6 +145,24 @@ std::pair<int, std::vector<int>> PaintOrder(const SceneObject& object) {
         way.insert(way.begin(), above->SiblingIndex());
     }
     return {layer, way};
+}
+
+/// The outermost graphic that the object is painted with in the world, as one of the drawn things.
+Ref<Graphic> PaintedWith(const SceneObject& object) {
+    Ref<Graphic> outermost;
+    for (const SceneObject* above = &object; above; above = above->Parent().Get()) {
+        if (const Ref<Graphic> graphic = EnabledOn<Graphic>(*above)) outermost = graphic;
+    }
+    return outermost;
+}
+
+/// How the cameras paint what is in the world: the pictures on top last, then by sorting order, and from
+/// far to near. Meshes, which hide by depth, count as near as they are.
+std::tuple<bool, int, float> WorldPaintOrder(const SceneObject& object, const Ref<Graphic>& graphic) {
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 position = (graphic ? graphic->GetObject() : object).GetTransform().Position();
+    const float nearness = camera ? -camera->WorldToScreenPoint(position).z : 0;
+    return {graphic && graphic->OnTop(), graphic ? graphic->SortingOrder() : 0, nearness};
 }
 
 /// What would take a press that is meant for `object`; empty when nothing is in its way.
@@ -205,7 +234,13 @@ std::optional<Rect> SeenAt(const SceneObject& object) {
 }
 
 bool IsPaintedOver(const SceneObject& one, const SceneObject& other) {
-    return PaintOrder(one) > PaintOrder(other);
+    // Every canvas is painted over what the cameras show.
+    const bool oneOnCanvas = IsOnCanvas(one);
+    if (oneOnCanvas != IsOnCanvas(other)) return oneOnCanvas;
+    if (oneOnCanvas) return PaintOrder(one) > PaintOrder(other);
+    const Ref<Graphic> oneWith = PaintedWith(one), otherWith = PaintedWith(other);
+    if (oneWith && oneWith == otherWith) return PaintOrder(one) > PaintOrder(other);
+    return WorldPaintOrder(one, oneWith) > WorldPaintOrder(other, otherWith);
 }
 
 std::vector<Ref<SceneObject>> SeenInTheWorld() {

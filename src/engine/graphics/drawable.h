@@ -13,6 +13,9 @@ public:
 
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int order) { sortingOrder = order; }
+    /// Left out of every view for now, as a label that gives way to another is.
+    bool LeftOut() const { return _leftOut; }
+    void SetLeftOut(bool leftOut) { _leftOut = leftOut; }
 
 protected:
     /// Appends to the view's quads. Not every frame is drawn, so it must change nothing that matters.
@@ -24,6 +27,7 @@ private:
     friend class Graphics;
 
     int sortingOrder = 0;
+    bool _leftOut = false;
 };
 
 }  // namespace engine

@@ -217,7 +217,7 @@ void Graphics::AddDrawables(View& view, const Camera& camera) {
     _flats.clear();
     for (std::size_t i = 0; i < _drawables.size(); ++i) {
         const Drawable& drawable = *_drawables[i];
-        if (!camera.Sees(drawable)) continue;
+        if (drawable.LeftOut() || !camera.Sees(drawable)) continue;
         const float depth = DepthOf(drawable.GetTransform().Position(), view);
         if (!std::isnan(depth)) _flats.push_back({drawable.SortingOrder(), -depth, i});
     }

@@ -94,6 +94,32 @@ TEST_F(PictureTest, ALaterCameraCoversOnlyItsViewportAndTheCanvasCoversBoth) {
     EXPECT_EQ(Pixel(270, 850), Red);
 }
 
+TEST_F(PictureTest, LabelsInTheWorldLieUnderTheCanvasAndOfTwoThatMeetOnlyTheNearerIsDrawn) {
+    // Labels give way on the main camera's screen.
+    Build(R"(
+- name: Camera
+  tag: MainCamera
+  at: [0, 0, -10]
+  components: [Camera: {orthographicSize: 4.8, background: Color, backgroundColor: black}]
+- {name: Far, at: [0.5, 0, 5], sprite: {size: 1, color: "#FF0000", billboard: true}, components: [WorldLabel]}
+- {name: Near, sprite: {size: 1, color: "#00FF00", billboard: true}, components: [WorldLabel]}
+- {name: Under, at: [0, -3.8, 0], sprite: {size: 1, color: "#00FF00", billboard: true}, components: [WorldLabel]}
+- name: Canvas
+  components: [Canvas]
+  children:
+    - {name: Bar, rect: {anchor: bottom, at: [0, 100], size: 50}, image: {color: "#0000FF"}}
+)");
+    Shoot();
+    EXPECT_EQ(At(0, 0), Green);
+    EXPECT_EQ(At(0.8f, 0), Black);
+    EXPECT_EQ(At(0, -3.8f), Blue);
+    EXPECT_EQ(At(0.4f, -3.8f), Green);
+
+    FindObject("Near")->SetActive(false);
+    Shoot();
+    EXPECT_EQ(At(0.8f, 0), Red);
+}
+
 TEST_F(PictureTest, AHighlightOutlinesOnlyItsTarget) {
     Build(FlatCamera + R"(
 - name: Item

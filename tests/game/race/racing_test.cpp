@@ -17,6 +17,7 @@
 #include "game/ui/windows/window_manager.h"
 #include "support/fake_kit.h"
 #include "support/race_test.h"
+#include "support/world_labels.h"
 
 namespace game {
 namespace {
@@ -475,6 +476,31 @@ TEST_F(RaceTest, SecondToABossIsALossThatPaysAsTheLastPlaceAndLeavesTheBossToBea
     EXPECT_EQ(losses, 1);
     EXPECT_EQ(races.CurrentTrackIndex(), 3);
     EXPECT_TRUE(races.Item(4).WaitsForBoss());
+}
+
+TEST_F(RaceTest, OfTheLabelsThatMeetOnlyTheNearerIsDrawnAndThePlayersAlways) {
+    for (const std::string_view scene : {"Race-New", "Race"}) {
+        for (const float frame : {FrameTime, Time::LongestFrame}) {
+            const std::string when = fmt::format("in {} at {} s a frame", scene, frame);
+            StartRace(0, 3, scene);
+            // A clear way, so that the player finishes among the rivals.
+            for (const Ref<Obstacle> obstacle : FindObjectsOfType<Obstacle>())
+                obstacle->GetObject().Destroy();
+            const Ref<WorldLabel> own = Character::Instance()->GetComponentInChildren<WorldLabel>();
+            ASSERT_TRUE(own) << when;
+            LabelWatch labels(own);
+            float after = 0;
+            for (float time = 0; time < 120 && after < 3; time += frame) {
+                runtime->Frame(frame, false);
+                labels.Look(fmt::format("{} after {:.2f} s", when, time));
+                if (FindObjectOfType<RaceLeaderboard>()->PlayerCompetitor().FinishedRace) after += frame;
+                if (HasFailure()) return;
+            }
+            EXPECT_GE(after, 3) << when;
+            // The rivals do come close.
+            EXPECT_GT(labels.givingWay, 0) << when;
+        }
+    }
 }
 
 TEST_F(RaceTest, TheCountdownSaysEachNumberOnceAndCanOnlyBeLengthened) {

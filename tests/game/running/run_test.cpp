@@ -16,6 +16,7 @@
 #include "game/ui/tapping/game_speed_base.h"
 #include "support/fake_input.h"
 #include "support/game_test.h"
+#include "support/world_labels.h"
 
 namespace game {
 namespace {
@@ -369,6 +370,20 @@ TEST_F(RunTest, AScriptPutsAPropOrItsCopyOnABoneThatTheRunnerHas) {
     EXPECT_EQ(FindObject("Flask(Clone)")->GetTransform().Parent(), Runner().Animator->Bone("HandL"));
     EXPECT_EQ(FindObject("Torch")->GetTransform().Parent(), Runner().Animator->Bone("HandR"));
     EXPECT_EQ(FindObject("Torch")->GetTransform().LocalPosition(), Vec3(0, 1, 0));
+}
+
+TEST_F(RunTest, OfTheJoggersLabelsThatMeetOnlyTheNearerIsDrawn) {
+    for (const float frame : {FrameTime, Time::LongestFrame}) {
+        Restart();
+        LoadAndStart();
+        LabelWatch labels(nullptr);
+        for (float time = 0; time < 90 && !HasFailure(); time += frame) {
+            runtime->Frame(frame, false);
+            labels.Look(fmt::format("at {} s a frame after {:.2f} s", frame, time));
+        }
+        // Joggers do bunch up.
+        EXPECT_GT(labels.givingWay, 0) << frame;
+    }
 }
 
 TEST_F(RunTest, ThePlaceIsWrittenAsAnOrdinalOncePerActivation) {

@@ -25,11 +25,15 @@ public:
     void SetRaycastTarget(bool value) { raycastTarget = value; }
 
     bool Billboard() const { return billboard; }
+    /// In the world: over everything that its camera shows.
+    bool OnTop() const { return onTop; }
 
     /// Empty when the object has none.
     Ref<RectTransform> GetRectTransform() const;
     /// In the object's own space. Without a `RectTransform` a graphic fills the nearest one above it.
     virtual Rect LocalRect() const;
+    /// The part of it that paint covers, in the object's own space.
+    virtual Rect PaintedRect() { return LocalRect(); }
 
     virtual void Paint(Painter& painter) = 0;
     /// What an effect lights or traces.

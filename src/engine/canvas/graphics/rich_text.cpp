@@ -30,6 +30,14 @@ Vec2 RichText::PreferredSize() {
     return {wrap ? width : size.x, size.y};
 }
 
+Rect RichText::PaintedRect() {
+    const Rect box = LocalRect();
+    if (text.empty() || !(fontSize > 0)) return {box.Center(), box.Center()};
+    const Vec2 size = LayOut(_painted, box, fit).Size();
+    const Vec2 min = box.min + (box.Size() - size) * ToFractions(alignment);
+    return {min, min + size};
+}
+
 void RichText::Paint(Painter& painter) {
     if (text.empty() || !(fontSize > 0)) return;
     PaintText(painter, LayOut(_painted, LocalRect(), fit), {color, outlineColor, outline, drop});

@@ -24,6 +24,8 @@ public:
 
     /// The room that the text takes unshrunk. A label that wraps keeps its width.
     Vec2 PreferredSize();
+    /// Where the text lies in its rectangle, as it is painted.
+    Rect PaintedRect() override;
 
     void Paint(Painter& painter) override;
 

@@ -1,5 +1,7 @@
-// What the races' cameras show of the player.
+// What the races' cameras show of the player, thrown back and over the line.
 #include "engine/graphics/cameras/camera.h"
+#include "game/race/racers/race_character.h"
+#include "game/race/track/finish_line.h"
 #include "game/race/track/speed_change_object.h"
 #include "support/race_test.h"
 
@@ -58,6 +60,46 @@ TEST_F(RaceCamerasTest, AThrownPlayerStaysInThePictureAtAnyFrameRate) {
             EXPECT_GT(thrown, 14) << "it was not thrown";
         }
     }
+}
+
+TEST_F(RaceCamerasTest, EveryFinisherStopsInItsLaneFacingDownTheTrackAndTheFinishShotShowsThePlayer) {
+    StartRace(0);
+    const float line = FindObjectOfType<FinishLine>()->GetTransform().Position().z;
+    struct Finisher {
+        Ref<RaceCharacter> racer;
+        std::optional<float> crossedAt;
+    };
+    std::vector<Finisher> finishers;
+    float rivalX = -3.6f;
+    for (const Competitor& competitor : Standings()) {
+        const Ref<RaceCharacter> racer = competitor.Instance->GetComponent<RaceCharacter>();
+        const float x = competitor.IsPlayer ? 2.6f : std::exchange(rivalX, rivalX + 1.8f);
+        racer->Movement().Teleport({x, 0, line - 6});
+        finishers.push_back({racer, std::nullopt});
+    }
+    // The player still steers for the side wall as it crosses, and rivals wander.
+    input.Press(Key::Right);
+    for (const double start = Time::Now(); Time::Now() < start + 3;) {
+        Step();
+        for (const Competitor& competitor : Standings()) {
+            const auto finisher = std::ranges::find(finishers, competitor.Instance, [](const Finisher& each) {
+                return Ref<SceneObject>(each.racer->GetObject());
+            });
+            if (competitor.FinishedRace && !finisher->crossedAt)
+                finisher->crossedAt = finisher->racer->GetTransform().Position().x;
+        }
+    }
+    for (const Finisher& finisher : finishers) {
+        SCOPED_TRACE(finisher.racer->GetObject().Name());
+        ASSERT_TRUE(finisher.crossedAt);
+        const Transform& body = finisher.racer->GetTransform();
+        EXPECT_NEAR(body.Position().x, *finisher.crossedAt, 0.3f);
+        EXPECT_GT(body.Forward().z, 0.99f);
+        EXPECT_EQ(finisher.racer->Speed(), 0);
+    }
+    EXPECT_TRUE(PlayerInPicture());
+    EXPECT_NEAR(Camera::Main()->WorldToViewportPoint(Player().Position()).x, 0.5f, 0.15f)
+        << "the finish shot is square in front of the player";
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ TEST(Drive, AFailureNamesItsLine) {
         {"load Nowhere", "Nowhere"},
         {"print race place", "no race has begun"},
         {"steer 1 carefully", "sloppy or nothing"},
+        {"frame 0", "a frame lasts more than 0 s"},
+        {"frame 1.5", "at most 1 s"},
     };
     for (const auto& [line, problem] : cases) {
         const Outcome outcome = Drive(fmt::format("load Showcase # a comment\n\n{}", line));
@@ -115,6 +117,20 @@ TEST(Drive, CountsTheThrowsOfOneObstacleInARow) {
     const Outcome outcome =
         Drive(fmt::format("{}wait 15\nexpect race over = 0\nexpect race repeats >= 4", ToTheStart));
     EXPECT_TRUE(outcome.held) << outcome.output;
+}
+
+TEST(Drive, PlaysFramesAsLongAsItIsTold) {
+    const Outcome outcome = Drive(fmt::format(R"({}print race time
+        frame 0.25
+        wait 2
+        print race time
+        frame 0.05
+        wait 1
+        print race time)",
+                                              ToTheStart));
+    EXPECT_TRUE(outcome.held) << outcome.output;
+    // The game counts a frame longer than a tenth of a second as a tenth.
+    EXPECT_THAT(outcome.output, testing::EndsWith("0.00\n0.80\n1.80\n"));
 }
 
 }  // namespace

@@ -75,6 +75,7 @@ Driver::Step Driver::Parse(Line& line, int lineNumber) {
         {"restart", {&Driver::Restart}},    {"kill", {&Driver::Kill}},
         {"monkey", {&Driver::PlayMonkey}},  {"autoplay", {&Driver::Autoplay}},
         {"steer", {&Driver::Steer}},        {"rivals", {&Driver::Rivals}},
+        {"frame", {&Driver::Frame, false}},
     };
     const std::string name = line.Word();
     const auto command = commands.find(name);
@@ -173,6 +174,13 @@ Driver::Action Driver::Store(Line& line) {
 
 Driver::Action Driver::Clock(Line& line) {
     return [this, seconds = line.Number()] { _session->MoveClock(seconds); };
+}
+
+Driver::Action Driver::Frame(Line& line) {
+    const double seconds = line.Seconds();
+    if (seconds == 0 || seconds > Session::LongestFrame)
+        throw Failure(fmt::format("a frame lasts more than 0 s and at most {} s", Session::LongestFrame));
+    return [this, seconds] { _session->SetFrameTime(seconds); };
 }
 
 Driver::Action Driver::Background(Line&) {

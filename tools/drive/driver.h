@@ -44,6 +44,7 @@ private:
     Action Load(Line& line);
     Action Store(Line& line);
     Action Clock(Line& line);
+    Action Frame(Line& line);
     Action Background(Line& line);
     Action Restart(Line& line);
     Action Kill(Line& line);

@@ -40,18 +40,18 @@ void Session::Kill() {
 
 void Session::Step(int steps) {
     for (int i = 0; i < steps; ++i) {
-        ++_steps;
-        _application->GetRuntime().Frame(1.0f / StepsPerSecond, false);
+        _elapsed += _frame;
+        _application->GetRuntime().Frame(static_cast<float>(_frame), false);
         if (_afterStep) _afterStep();
     }
 }
 
 void Session::Wait(double seconds) {
-    Step(RoundToInt(seconds * StepsPerSecond));
+    Step(RoundToInt(seconds / _frame));
 }
 
 bool Session::WaitUntil(const std::function<bool()>& condition, double seconds) {
-    for (int left = RoundToInt(seconds * StepsPerSecond); !condition(); --left) {
+    for (int left = RoundToInt(seconds / _frame); !condition(); --left) {
         if (left <= 0) return false;
         Step();
     }

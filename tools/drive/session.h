@@ -19,10 +19,12 @@ struct SessionSetup {
 };
 
 /// The device that a script plays on: a screen, a finger and a wall clock, on which the game is started
-/// and stopped. Time passes only in `Step`.
+/// and stopped. Time passes only in `Step`, a frame at a time.
 class Session final : engine::Display, engine::InputDevice {
 public:
-    static constexpr int StepsPerSecond = 60;
+    static constexpr double UsualFrame = 1.0 / 60;
+    /// A frame can be as long as this, ten times as long as the game counts one.
+    static constexpr double LongestFrame = 1;
 
     explicit Session(SessionSetup setup);
 
@@ -36,8 +38,11 @@ public:
     void Step(int steps = 1);
     /// Is called after each step.
     void AfterEachStep(std::function<void()> look) { _afterStep = std::move(look); }
+    /// The real time of each frame from now on, as on a machine that draws slowly: more than 0 and at most
+    /// `LongestFrame`. The game counts a frame longer than its own longest as that.
+    void SetFrameTime(double seconds) { _frame = seconds; }
     /// The real time that has been played, over all starts.
-    double Elapsed() const { return static_cast<double>(_steps) / StepsPerSecond; }
+    double Elapsed() const { return _elapsed; }
     void Wait(double seconds);
     /// Plays until the condition holds, and says whether it did within `seconds`.
     bool WaitUntil(const std::function<bool()>& condition, double seconds);
@@ -63,7 +68,8 @@ private:
     SessionSetup _setup;
     std::vector<engine::InputEvent> _events;
     std::function<void()> _afterStep;
-    std::int64_t _steps = 0;
+    double _frame = UsualFrame;
+    double _elapsed = 0;
     double _clockShift = 0;
     int _errorCount = 0;
     platform::OffscreenRenderer _renderer;

@@ -87,7 +87,9 @@ void CharacterMovement::Displace(Vec3 offset) {
     const Vec3 end = Slide(Depenetrate(feet), offset);
     velocity = kept;
     _collisionCount = 0;
-    Teleport(end);
+    GetTransform().Warp(end - feet);
+    LeaveGround();
+    Physics::SyncTransforms();
 }
 
 Shape CharacterMovement::CapsuleAt(Vec3 feet) const {

@@ -43,7 +43,7 @@ public:
     /// Goes there without touching anything on the way.
     void Teleport(Vec3 position);
     /// Is put `offset` away in one stroke, gliding along the walls and up the slopes on the way as a move
-    /// would, and lets go of the ground.
+    /// would, and lets go of the ground. It is a warp (`Transform::Warp`), so a shot that follows it cuts.
     void Displace(Vec3 offset);
 
     float Height() const { return height; }

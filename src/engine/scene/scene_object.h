@@ -151,6 +151,8 @@ private:
     bool _activeInHierarchy = false;
     bool _isScene = false;  ///< The hidden object that holds a scene's objects.
     Layer _layer;
+    /// The sum of its transform's own warps. Kept here, as the transform fills its cache lines.
+    Vec3 _warped{0};
     std::unique_ptr<Transform> _transform = std::make_unique<Transform>(*this);
     SceneObject* _parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;

@@ -60,7 +60,19 @@ Ref<Transform> Transform::Parent() const {
     return parent ? parent->_transform.get() : nullptr;
 }
 
+void Transform::Warp(Vec3 offset) {
+    Translate(offset);
+    _object._warped += offset;
+}
+
+Vec3 Transform::Warped() const {
+    Vec3 sum{0};
+    for (const SceneObject* object = &_object; object; object = object->_parent) sum += object->_warped;
+    return sum;
+}
+
 void Transform::SetParent(Ref<Transform> parent, bool keepWorldPlacement) {
+    const Vec3 warped = Warped();
     World::Current().Move(_object, parent ? parent->_object : _object.Top(), [&] {
         if (!keepWorldPlacement) return;
         const Vec3 position = Position();
@@ -74,6 +86,8 @@ void Transform::SetParent(Ref<Transform> parent, bool keepWorldPlacement) {
             if (oldScale[i] != 0 && newScale[i] != 0) _scale[i] *= oldScale[i] / newScale[i];
         }
     });
+    // The warps of the new parents are none of its own.
+    _object._warped += warped - Warped();
 }
 
 void Transform::InvalidateTree() {

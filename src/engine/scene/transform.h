@@ -56,6 +56,12 @@ public:
 
     /// Moves by an offset in world space.
     void Translate(Vec3 offset) { SetPosition(Position() + offset); }
+    /// Moves by an offset in world space in one stroke, as a cut rather than a move: whatever follows it
+    /// smoothly, such as a camera's shot, jumps with it instead of trailing behind.
+    void Warp(Vec3 offset);
+    /// The sum of the warps of this transform and of those above it. Only a warp changes it, also when the
+    /// object is given another parent, so a follower tells a cut from a move by how much it changed.
+    Vec3 Warped() const;
     /// Turns about the object's own axes.
     void Rotate(Vec3 degrees) { SetLocalRotation(glm::normalize(_rotation * FromEuler(degrees))); }
     void LookAt(Vec3 point, Vec3 up = axis::Up) { SetRotation(LookRotation(point - Position(), up)); }

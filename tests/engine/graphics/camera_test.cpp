@@ -75,26 +75,38 @@ TEST_F(CameraTest, TheRigGlidesToTheLeadingShotAndSoloBeatsPriority) {
     EXPECT_THAT(Place("Camera").Position(), IsNear(Vec3(10, 0, 0)));
 }
 
-TEST_F(CameraTest, ADampedShotLeapsWithItsTargetAndShakesOnlyWhileAsked) {
+TEST_F(CameraTest, ADampedShotJumpsWithAWarpOfItsTargetOrAboveItAndShakesOnlyWhileAsked) {
     Build(R"(
 - {name: Camera, components: [Camera, CameraRig]}
-- {name: Runner}
-- {name: Shot, components: [VirtualCamera: {follow: Runner, followOffset: [0, 0, -5], damping: 1}]}
+- {name: World, children: [{name: Runner}]}
+- {name: Shot, components: [VirtualCamera: {follow: Runner, lookAt: Runner, followOffset: [0, 0, -5], damping: 1, lookDamping: 1}]}
 )");
-    const auto run = [&](float metres) {
-        Place("Runner").Translate({0, 0, metres});
+    // A frame in which the runner runs a quarter of a metre, and is warped too.
+    const auto run = [&](std::string_view warped, Vec3 warp) {
+        Place("Runner").Translate({0, 0, 0.25f});
+        if (!warped.empty()) Place(warped).Warp(warp);
         Step();
         return Place("Camera").Position() - Place("Runner").Position();
     };
-    for (int frame = 0; frame < 200; ++frame) run(0.25f);
-    const Vec3 trailing = run(0.25f);
+    for (int frame = 0; frame < 200; ++frame) run("", Vec3(0));
+    const Vec3 trailing = run("", Vec3(0));
     EXPECT_LT(trailing.z, -7);
-    EXPECT_THAT(run(-50), IsNear(trailing));
+    EXPECT_THAT(Place("Camera").Forward(), IsNear(axis::Forward));
+    EXPECT_THAT(run("Runner", {0, 0, -15}), IsNear(trailing));
+    EXPECT_THAT(run("World", {3, 1, -200}), IsNear(trailing));
+    EXPECT_THAT(Place("Camera").Forward(), IsNear(axis::Forward));
+    // Leaving a warped parent is no warp of its own.
+    Place("Runner").SetParent(nullptr);
+    EXPECT_THAT(run("", Vec3(0)), IsNear(trailing));
+    // However far it goes in a frame, a move is trailed.
+    Place("Runner").Translate({0, 0, -15});
+    EXPECT_GT(run("", Vec3(0)).z, 0);
+    for (int frame = 0; frame < 200; ++frame) run("", Vec3(0));
 
     Get<VirtualCamera>("Shot")->SetAmplitudeGain(5);
-    EXPECT_THAT(run(0.25f), testing::Not(IsNear(trailing)));
+    EXPECT_THAT(run("", Vec3(0)), testing::Not(IsNear(trailing)));
     Get<VirtualCamera>("Shot")->SetAmplitudeGain(0);
-    EXPECT_THAT(run(0.25f), IsNear(trailing));
+    EXPECT_THAT(run("", Vec3(0)), IsNear(trailing));
 }
 
 TEST_F(CameraTest, ConstraintsFollowTheirLivingSources) {

@@ -7,8 +7,6 @@
 namespace engine {
 namespace {
 
-/// No target travels this far in a frame by itself.
-constexpr float LeapDistance = 15;
 /// The part of a lag that is left after the damping time.
 constexpr float Remainder = 0.01f;
 constexpr float ShakesPerSecond = 22;
@@ -56,10 +54,13 @@ void VirtualCamera::SetLookAt(Ref<Transform> target) {
 void VirtualCamera::Track() {
     if (follow) {
         const Quat heading = followRotation ? LookRotation(follow->Forward() * Vec3(1, 0, 1)) : NoRotation;
-        GetTransform().SetPosition(
-            _place.Follow(follow->Position() * followAxes + heading * followOffset, damping));
+        GetTransform().SetPosition(_place.Follow(follow->Position() * followAxes + heading * followOffset,
+                                                 follow->Warped() * followAxes, damping));
     }
-    if (lookAt) GetTransform().LookAt(_aim.Follow(lookAt->Position() * followAxes + lookOffset, lookDamping));
+    if (lookAt) {
+        GetTransform().LookAt(_aim.Follow(lookAt->Position() * followAxes + lookOffset,
+                                          lookAt->Warped() * followAxes, lookDamping));
+    }
 }
 
 CameraPose VirtualCamera::Pose() const {
@@ -81,15 +82,18 @@ void VirtualCamera::OnDisable() {
     Roster<VirtualCamera>::Leave(*this);
 }
 
-Vec3 VirtualCamera::Trail::Follow(Vec3 goal, Vec3 seconds) {
-    if (!_goal) *this = {};
-    const Vec3 move = goal - _goal.value_or(goal);
+Vec3 VirtualCamera::Trail::Follow(Vec3 goal, Vec3 warped, Vec3 seconds) {
+    if (!_goal) {
+        _goal = goal;
+        _warped = warped;
+        _lag = Vec3(0);
+    }
+    // What the goal was warped by is taken at once; only what it travelled besides is trailed.
+    const Vec3 move = goal - *_goal - (warped - _warped);
     _goal = goal;
-    // Through a leap the target is taken to have kept its pace.
-    if (glm::length(move) < LeapDistance) _lastMove = move;
+    _warped = warped;
     for (int i = 0; i < 3; ++i) {
-        _lag[i] =
-            seconds[i] > 0 ? (_lag[i] + _lastMove[i]) * std::pow(Remainder, Time::Delta() / seconds[i]) : 0;
+        _lag[i] = seconds[i] > 0 ? (_lag[i] + move[i]) * std::pow(Remainder, Time::Delta() / seconds[i]) : 0;
     }
     return goal - _lag;
 }

@@ -14,8 +14,9 @@ struct CameraPose {
 };
 
 /// A shot that the camera rig can show. It moves its own object after `follow` and turns it towards
-/// `lookAt`; without them it stays as it was placed. A target that leaps, as when the world is moved back
-/// to the origin, takes the shot along without a swing.
+/// `lookAt`; without them it stays as it was placed. A target that is warped (`Transform::Warp`), as when
+/// the world is moved back to the origin or a racer is thrown back, takes the shot along without a swing,
+/// however long the frame and however far it also ran in it.
 class VirtualCamera final : public Component {
 public:
     static void Describe(Type<VirtualCamera>& type);
@@ -43,12 +44,13 @@ private:
     /// A point that trails a moving one.
     class Trail {
     public:
-        Vec3 Follow(Vec3 goal, Vec3 seconds);
+        /// `warped` is the sum of the goal's warps: the trail jumps with a change of it, and trails the rest.
+        Vec3 Follow(Vec3 goal, Vec3 warped, Vec3 seconds);
         void Reset() { _goal.reset(); }
 
     private:
         std::optional<Vec3> _goal;
-        Vec3 _lastMove{0};
+        Vec3 _warped{0};
         Vec3 _lag{0};
     };
 

@@ -88,7 +88,8 @@ Vec2 RaceCharacter::GetMovementInput() const {
 }
 
 Vec3 RaceCharacter::WantedDirection() const {
-    return Vec3(GetMovementInput().x, 0, 1) * (IsFalling() ? SteeringInTheAir : Vec3(1));
+    const float sideways = _stopping ? 0 : GetMovementInput().x;
+    return Vec3(sideways, 0, 1) * (IsFalling() ? SteeringInTheAir : Vec3(1));
 }
 
 void RaceCharacter::HandleInput() {
@@ -148,6 +149,8 @@ void RaceCharacter::JumpFromPad(float impulse, const DesignerEvent<>& announceme
 
 void RaceCharacter::ActivateSprint(const SpeedChangeObject& object) {
     if (object.SpeedMultiplier == 0) {
+        // Steering on while it slows, a finisher would end against the side, turned away from the track.
+        _stopping = true;
         tween::Field(this, maxWalkSpeed, 0, SecondsToStop);
         return;
     }

@@ -29,7 +29,7 @@ public:
     void Jump1() { JumpFromPad(jump1Impulse, OnAlternateJump1); }
     void Jump2() { JumpFromPad(jump2Impulse, OnAlternateJump2); }
     /// Takes on the object's multiplier for its duration, and loses it again over as long. A multiplier of
-    /// 0 stops the racer for good.
+    /// 0 stops the racer for good, straight on in its lane: it steers no more.
     void ActivateSprint(const SpeedChangeObject& object);
 
     bool IsClimbing() const;
@@ -49,7 +49,7 @@ public:
 protected:
     /// The input for a sideways wish, and always full ahead.
     Vec2 Steering(float sideways, float limit) const;
-    /// The input as a direction, with less of both in the air.
+    /// The input as a direction, with less of both in the air; straight ahead once it is stopping.
     Vec3 WantedDirection() const;
 
     void OnCreate() override;
@@ -98,6 +98,7 @@ private:
     ClimbingState _climbingState = ClimbingState::None;
     bool _gotToTarget = false;
     bool _wasGrounded = false;
+    bool _stopping = false;
 };
 
 }  // namespace game

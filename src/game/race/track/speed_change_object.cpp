@@ -53,7 +53,7 @@ void Obstacle::Hit(CharacterSpeedMultiplier& character) {
         if (movement && movement->Enabled()) {
             movement->Displace(back);
         } else {
-            racer->Translate(back);
+            racer->Warp(back);
         }
     };
     ActionScheduler::Instance()->LoadDelayedAction(throwBack, KnockBackDelay);

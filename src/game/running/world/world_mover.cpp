@@ -30,9 +30,9 @@ void WorldMover::OnStart() {
 void WorldMover::OnLateUpdate() {
     if (!_runner || _runner->Position().z < distanceThreshold) return;
     const Vec3 shift{0, 0, -_runner->Position().z};
-    _runner->Translate(shift);
+    _runner->Warp(shift);
     DropDestroyed();
-    for (const Ref<Transform> transform : transforms) transform->Translate(shift);
+    for (const Ref<Transform> transform : transforms) transform->Warp(shift);
     Physics::SyncTransforms();
 }
 

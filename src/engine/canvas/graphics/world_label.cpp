@@ -19,8 +19,8 @@ bool Overlap(const Rect& a, const Rect& b) {
 /// Grows `bounds` by the graphics of the object and of all below it that are painted with it, as the
 /// painter places them: turned to the camera from the first one that is a billboard on. False when a
 /// corner lies behind the camera.
-bool AddPainted(const SceneObject& object, const Camera& camera, std::optional<Mat4> turn,
-                std::optional<Rect>& bounds) {
+bool AddPainted(const SceneObject& object, const Camera& camera, const Camera::ScreenProjector& toScreen,
+                std::optional<Mat4> turn, std::optional<Rect>& bounds) {
     const Transform& transform = object.GetTransform();
     const Ref<Graphic> first = object.GetComponent<Graphic>();
     if (!turn && first && first->Billboard()) {
@@ -36,7 +36,7 @@ bool AddPainted(const SceneObject& object, const Camera& camera, std::optional<M
         if (!(local.Size().x > 0) || !(local.Size().y > 0)) continue;
         for (const Vec2 corner :
              {local.min, Vec2(local.max.x, local.min.y), local.max, Vec2(local.min.x, local.max.y)}) {
-            const Vec3 point = camera.WorldToScreenPoint(Vec3(matrix * Vec4(corner, 0, 1)));
+            const Vec3 point = toScreen(Vec3(matrix * Vec4(corner, 0, 1)));
             if (!(point.z > 0)) return false;
             const Vec2 onScreen(point);
             bounds = bounds ? Rect{glm::min(bounds->min, onScreen), glm::max(bounds->max, onScreen)}
@@ -44,7 +44,7 @@ bool AddPainted(const SceneObject& object, const Camera& camera, std::optional<M
         }
     }
     for (const auto& child : object.Children()) {
-        if (child->ActiveSelf() && !AddPainted(*child, camera, turn, bounds)) return false;
+        if (child->ActiveSelf() && !AddPainted(*child, camera, toScreen, turn, bounds)) return false;
     }
     return true;
 }
@@ -66,13 +66,13 @@ void WorldLabel::OnDisable() {
     _screenRect.reset();
 }
 
-void WorldLabel::Measure(const Camera& camera) {
+void WorldLabel::Measure(const Camera& camera, const Camera::ScreenProjector& toScreen) {
     _screenRect.reset();
     if (!_graphic || !camera.Sees(*_graphic)) return;
-    _depth = camera.WorldToScreenPoint(GetTransform().Position()).z;
+    _depth = toScreen(GetTransform().Position()).z;
     if (!(_depth > 0)) return;
     std::optional<Rect> bounds;
-    if (AddPainted(GetObject(), camera, std::nullopt, bounds) && bounds && bounds->Size().x > 0 &&
+    if (AddPainted(GetObject(), camera, toScreen, std::nullopt, bounds) && bounds && bounds->Size().x > 0 &&
         bounds->Size().y > 0)
         _screenRect = bounds;
 }
@@ -94,10 +94,12 @@ WorldLabels::WorldLabels() {
 void WorldLabels::Settle() {
     _placed.clear();
     const Ref<Camera> camera = Camera::Main();
+    const std::optional<Camera::ScreenProjector> toScreen =
+        camera ? std::optional(camera->WorldToScreen()) : std::nullopt;
     for (std::size_t i = 0; i < _labels.size(); ++i) {
         const Ref<WorldLabel> label = _labels[i];
         if (!label) continue;
-        if (camera) Guarded(label, [&] { label->Measure(*camera); });
+        if (camera) Guarded(label, [&] { label->Measure(*camera, *toScreen); });
         if (!label->_screenRect) {
             label->SetGivesWay(false);
             continue;

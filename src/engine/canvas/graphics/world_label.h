@@ -3,11 +3,11 @@
 #include <optional>
 #include <vector>
 
+#include "engine/graphics/cameras/camera.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
-class Camera;
 class Graphic;
 
 /// Makes the graphic beside it, with all that it paints below it, a label in the world that gives way:
@@ -42,7 +42,7 @@ private:
     void OnDisable() override;
 
     /// Measures the label anew through the camera.
-    void Measure(const Camera& camera);
+    void Measure(const Camera& camera, const Camera::ScreenProjector& toScreen);
     void SetGivesWay(bool givesWay);
 
     int rank = 0;

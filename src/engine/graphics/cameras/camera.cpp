@@ -55,9 +55,22 @@ Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
-    const Rect pixels = PixelRect();
-    const Vec3 seen = WorldToViewportPoint(point);
-    return {pixels.min + Vec2(seen) * pixels.Size(), seen.z};
+    return WorldToScreen()(point);
+}
+
+Camera::ScreenProjector Camera::WorldToScreen() const {
+    ScreenProjector projector;
+    projector._worldToCamera = WorldToCamera();
+    projector._projection = Projection();
+    projector._pixels = PixelRect();
+    return projector;
+}
+
+Vec3 Camera::ScreenProjector::operator()(Vec3 point) const {
+    const Vec4 seen = _worldToCamera * Vec4(point, 1);
+    const Vec4 clip = _projection * seen;
+    const Vec2 onViewport = clip.w == 0 ? Vec2(0) : Vec2(clip) / clip.w * 0.5f + 0.5f;
+    return {_pixels.min + onViewport * _pixels.Size(), seen.z};
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {

@@ -46,6 +46,19 @@ public:
     void SetCoveredBottom(float pixels) { _coveredBottom = pixels; }
     Vec3 WorldToViewportPoint(Vec3 point) const;
     Vec3 WorldToScreenPoint(Vec3 point) const;
+    /// `WorldToScreenPoint` for many points in one frame, with the camera's matrices worked out once. It
+    /// holds the camera as it was when it was made.
+    class ScreenProjector {
+    public:
+        Vec3 operator()(Vec3 point) const;
+
+    private:
+        friend class Camera;
+        Mat4 _worldToCamera{1};
+        Mat4 _projection{1};
+        Rect _pixels;
+    };
+    ScreenProjector WorldToScreen() const;
     Vec3 ViewportToWorldPoint(Vec3 point) const;
     Vec3 ScreenToWorldPoint(Vec3 point) const;
     /// Starts on the near plane.
